@@ -1,0 +1,179 @@
+#include "engine/core/scene_tree.h"
+
+#include <algorithm>
+
+#include "engine/core/timer.h"
+#include "engine/core/tween.h"
+
+namespace qm {
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+    root_->propagate_enter(this);
+    root_->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+    // Free the scene while the tree still exists, so exit hooks can reach it.
+    root_->propagate_exit();
+    root_.reset();
+}
+
+void SceneTree::collect(Node* n, std::vector<Entry>& out) {
+    out.push_back({n, n->life()});
+    for (auto& c : n->children_) collect(c.get(), out);
+}
+
+const std::vector<SceneTree::Entry>& SceneTree::order() {
+    if (order_dirty_) {
+        order_.clear();
+        collect(root_.get(), order_);
+        order_dirty_ = false;
+    }
+    return order_;
+}
+
+void SceneTree::frame(double dt) {
+    ++frame_index_;
+    time_ += dt;
+    for (auto* s : std::vector<FrameServer*>(servers_)) s->begin_frame(*this, dt);
+    for (auto* s : std::vector<FrameServer*>(servers_)) s->deliver_input(*this);
+
+    physics_acc_ += dt;
+    int steps = 0;
+    while (physics_acc_ + kTimeEpsilon >= kPhysicsStep && steps < max_physics_steps) {
+        physics_acc_ -= kPhysicsStep;
+        ++steps;
+        run_physics(kPhysicsStep);
+    }
+    if (steps == max_physics_steps && physics_acc_ > kPhysicsStep) physics_acc_ = 0;  // drop what we cannot catch up
+    if (physics_acc_ < 0) physics_acc_ = 0;
+
+    run_process(dt);
+    run_timers(dt);
+    free_queued();
+    auto deferred = std::move(deferred_);
+    deferred_.clear();
+    for (auto& fn : deferred) fn();
+    free_queued();
+    for (auto* s : std::vector<FrameServer*>(servers_)) s->end_frame(*this);
+}
+
+void SceneTree::run_physics(double step) {
+    ++physics_index_;
+    // Snapshot: nodes added during the pass start on the next step.
+    auto snapshot = order();
+    for (auto& e : snapshot) {
+        if (e.life.expired()) continue;
+        Node* n = e.node;
+        if (n->tree_ != this || !n->physics_enabled_ || !n->can_process()) continue;
+        n->physics_process(step);
+    }
+    for (auto* s : std::vector<FrameServer*>(servers_)) s->after_physics_step(*this, step);
+}
+
+void SceneTree::run_process(double dt) {
+    auto snapshot = order();
+    for (auto& e : snapshot) {
+        if (e.life.expired()) continue;
+        Node* n = e.node;
+        if (n->tree_ != this || !n->process_enabled_ || !n->can_process()) continue;
+        n->process(dt);
+    }
+}
+
+void SceneTree::deliver_input_event(const InputEvent& ev) {
+    auto snapshot = order();
+    for (auto& e : snapshot) {
+        if (e.life.expired()) continue;
+        Node* n = e.node;
+        if (n->tree_ != this || !n->input_enabled_ || !n->can_process()) continue;
+        n->input(ev);
+    }
+}
+
+std::vector<Node*> SceneTree::nodes_in_group(std::string_view group) const {
+    std::vector<Node*> out;
+    std::function<void(Node*)> walk = [&](Node* n) {
+        if (n->is_in_group(group)) out.push_back(n);
+        for (auto& c : n->children_) walk(c.get());
+    };
+    walk(root_.get());
+    return out;
+}
+
+void SceneTree::add_wait(Node* owner, double seconds, std::uint64_t task) {
+    waits_.push_back({owner, owner->life(), seconds, task, 0});
+}
+
+void SceneTree::add_next_frame(Node* owner, std::uint64_t task) {
+    waits_.push_back({owner, owner->life(), -1.0, task, frame_index_ + 1});
+}
+
+void SceneTree::add_tween(std::shared_ptr<Tween> t) { tweens_.push_back(std::move(t)); }
+
+void SceneTree::add_timer(Timer* t) { timers_.emplace_back(t, t->life()); }
+
+void SceneTree::run_timers(double dt) {
+    // Timer nodes.
+    {
+        std::size_t n = timers_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            auto [t, life] = timers_[i];
+            if (life.expired()) { timers_[i].first = nullptr; continue; }
+            if (!t->tick(dt)) timers_[i].first = nullptr;
+        }
+        std::erase_if(timers_, [](const auto& p) { return p.first == nullptr; });
+    }
+    // Waits of tasks.
+    {
+        std::vector<Wait> due;
+        std::size_t n = waits_.size();
+        std::vector<Wait> keep;
+        keep.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            Wait w = waits_[i];
+            if (w.life.expired()) continue;
+            if (!w.owner->can_process()) { keep.push_back(w); continue; }
+            if (w.not_before_frame) {
+                if (frame_index_ >= w.not_before_frame) due.push_back(w);
+                else keep.push_back(w);
+                continue;
+            }
+            w.left -= dt;
+            if (w.left <= kTimeEpsilon) due.push_back(w);
+            else keep.push_back(w);
+        }
+        // Waits added while the old ones were scanned (none yet) stay too.
+        for (std::size_t i = n; i < waits_.size(); ++i) keep.push_back(waits_[i]);
+        waits_ = std::move(keep);
+        for (auto& w : due)
+            if (!w.life.expired()) w.owner->resume_task(w.task);
+    }
+    // Tweens.
+    {
+        std::size_t n = tweens_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            auto t = tweens_[i];
+            if (!t->advance(dt)) tweens_[i] = nullptr;
+        }
+        std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t == nullptr; });
+    }
+}
+
+void SceneTree::queue_free(Node* n) { free_queue_.emplace_back(n, n->life()); }
+
+void SceneTree::free_queued() {
+    while (!free_queue_.empty()) {
+        auto q = std::move(free_queue_);
+        free_queue_.clear();
+        for (auto& [n, life] : q) {
+            if (life.expired()) continue;  // freed with an ancestor already
+            if (Node* p = n->parent()) {
+                auto owned = p->remove_child(n);
+                owned.reset();
+            }
+        }
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,128 @@
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace qm {
+
+class Tween;
+class Timer;
+
+// Servers hooked into the frame: the audio clock, input, physics, drawing.
+class FrameServer {
+public:
+    virtual ~FrameServer() = default;
+    virtual void begin_frame(SceneTree&, double /*dt*/) {}     // audio clock, finished notices
+    virtual void deliver_input(SceneTree&) {}                  // input events and action state
+    virtual void after_physics_step(SceneTree&, double /*step*/) {}  // overlap events
+    virtual void end_frame(SceneTree&) {}
+};
+
+// The frame loop, written once. SceneTree::frame(dt) does, in this order:
+//  1. servers' begin_frame (audio clock, finished notices)
+//  2. servers' deliver_input (input events go to nodes' input())
+//  3. the fixed 60 Hz steps that are due: physics_process in tree order, then
+//     servers' after_physics_step
+//  4. process(dt) in tree order, parent before children
+//  5. timers, waits of tasks, tweens
+//  6. nodes queued for freeing are freed
+//  7. deferred calls (a requested scene change)
+//  8. servers' end_frame
+class SceneTree {
+public:
+    static constexpr double kPhysicsStep = 1.0 / 60.0;
+    static constexpr double kTimeEpsilon = 1e-6;
+
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    Node* root() const { return root_.get(); }
+
+    void frame(double dt);
+    // Lockstep for tests: dt exactly 1/60 and exactly one fixed step.
+    void step_lockstep() { frame(kPhysicsStep); }
+
+    bool paused() const { return paused_; }
+    void set_paused(bool p) { paused_ = p; }
+
+    std::uint64_t frame_index() const { return frame_index_; }
+    std::uint64_t physics_frame_index() const { return physics_index_; }
+    double time() const { return time_; }
+    // Largest number of fixed steps run in one frame (a long frame catches up to this many).
+    int max_physics_steps = 8;
+
+    void queue_free(Node* n);
+    void call_deferred(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+    void deliver_input_event(const InputEvent& ev);
+    std::vector<Node*> nodes_in_group(std::string_view group) const;
+
+    // Waits owned by a node's task, counted in frame time.
+    void add_wait(Node* owner, double seconds, std::uint64_t task);
+    void add_next_frame(Node* owner, std::uint64_t task);
+    void add_tween(std::shared_ptr<Tween> t);
+    void add_timer(Timer* t);
+
+    void add_server(FrameServer* s) { servers_.push_back(s); }
+    void remove_server(FrameServer* s) { std::erase(servers_, s); }
+
+    // Services by type (input, physics world, mixer, renderer...).
+    template <class T>
+    void set_service(T* s) { services_[std::type_index(typeid(T))] = s; }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    bool quit_requested() const { return quit_; }
+    void quit() { quit_ = true; }
+
+    // Called by nodes as they enter/exit, to keep the traversal snapshot valid.
+    void node_entered(Node*) { order_dirty_ = true; }
+    void node_exited(Node*) { order_dirty_ = true; }
+
+private:
+    struct Entry {
+        Node* node;
+        std::weak_ptr<void> life;
+    };
+    struct Wait {
+        Node* owner;
+        std::weak_ptr<void> life;
+        double left;
+        std::uint64_t task;
+        std::uint64_t not_before_frame;
+    };
+    const std::vector<Entry>& order();
+    void collect(Node* n, std::vector<Entry>& out);
+    void run_physics(double step);
+    void run_process(double dt);
+    void run_timers(double dt);
+    void free_queued();
+
+    std::unique_ptr<Node> root_;
+    std::vector<Entry> order_;
+    bool order_dirty_ = true;
+    std::vector<Wait> waits_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+    std::vector<std::pair<Timer*, std::weak_ptr<void>>> timers_;
+    std::vector<std::pair<Node*, std::weak_ptr<void>>> free_queue_;
+    std::vector<std::function<void()>> deferred_;
+    std::vector<FrameServer*> servers_;
+    std::unordered_map<std::type_index, void*> services_;
+    double physics_acc_ = 0;
+    double time_ = 0;
+    std::uint64_t frame_index_ = 0;
+    std::uint64_t physics_index_ = 0;
+    bool paused_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,110 @@
+#include "engine/platform/platform.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qm::platform {
+namespace fs = std::filesystem;
+namespace {
+std::optional<fs::path> g_data_override;
+std::optional<std::string> g_os_override;
+std::function<void(const std::string&)> g_link_recorder;
+}  // namespace
+
+void set_data_dir_override(std::optional<fs::path> dir) { g_data_override = std::move(dir); }
+
+fs::path data_dir() {
+    fs::path dir;
+    if (g_data_override) {
+        dir = *g_data_override;
+    } else {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg) dir = fs::path(xdg) / "quellmark";
+        else if (home && *home) dir = fs::path(home) / ".local" / "share" / "quellmark";
+        else dir = fs::current_path() / "quellmark-data";
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir;
+}
+
+std::optional<std::string> read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool atomic_write(const fs::path& p, const std::string& bytes) {
+    fs::path tmp = p;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n <= 0) { ::close(fd); ::unlink(tmp.c_str()); return false; }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) { ::unlink(tmp.c_str()); return false; }
+    if (std::rename(tmp.c_str(), p.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
+    return true;
+}
+
+void set_os_name_override(std::optional<std::string> name) { g_os_override = std::move(name); }
+
+std::string os_name() {
+    if (g_os_override) return *g_os_override;
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(_WIN32)
+    return "Windows";
+#elif defined(__APPLE__)
+    return "macOS";
+#else
+    return "Linux";
+#endif
+}
+
+bool is_desktop() {
+    auto n = os_name();
+    return n != "Android" && n != "iOS";
+}
+
+bool is_web_address(const std::string& url) {
+    auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+    if (!(starts("https://") || starts("http://"))) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '\\' || c == '`') return false;
+    return true;
+}
+
+void set_link_recorder(std::function<void(const std::string&)> recorder) { g_link_recorder = std::move(recorder); }
+
+bool open_link(const std::string& url) {
+    if (!is_web_address(url)) {
+        std::fprintf(stderr, "quellmark: refused to open a link that is not a web address\n");
+        return false;
+    }
+    if (g_link_recorder) { g_link_recorder(url); return true; }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        std::fprintf(stderr, "quellmark: could not open the link: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qm::platform

@@ -1,0 +1,18 @@
+#include "game/boot/boot_scene.h"
+
+#include "engine/core/node2d.h"
+#include "engine/core/resource_table.h"
+
+namespace qm::game {
+
+void register_scenes() {
+    auto& r = SceneRegistry::global();
+    if (!r.has("boot")) r.add("boot", [] { return std::make_unique<Node2D>("Boot"); });
+}
+
+std::unique_ptr<Node> make_boot_scene() {
+    register_scenes();
+    return SceneRegistry::global().instantiate("boot");
+}
+
+}  // namespace qm::game
