@@ -1,4 +1,4 @@
-#include "tests/support/temp_dir.h"
+#include "tests/support/common/temp_dir.h"
 
 #include <random>
 
