@@ -1,0 +1,38 @@
+#include "game/shell/mb_save.h"
+
+#include <cmath>
+
+namespace qm::game {
+
+std::vector<LayoutEntry*> mb_save::layout_entries() {
+    return {&jstick, &bt_left, &bt_right, &bt_up, &bt_down, &bt_z_arrows, &bt_x_arrows,
+            &bt_c_arrows, &bt_z_joystick, &bt_x_joystick, &bt_c_joystick};
+}
+
+// A control placed at a non-finite spot or shrunk to nothing could never be
+// touched again: such entries take their defaults.
+void mb_save::repair(LoadReport& report) {
+    mb_save d;
+    auto mine = layout_entries();
+    auto defs = d.layout_entries();
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        LayoutEntry& e = *mine[i];
+        bool bad_pos = !std::isfinite(e.position.x) || !std::isfinite(e.position.y) ||
+                       std::fabs(e.position.x) > 1e5 || std::fabs(e.position.y) > 1e5;
+        bool bad_scale = !std::isfinite(e.scale.x) || !std::isfinite(e.scale.y) || e.scale.x <= 0 || e.scale.y <= 0;
+        if (bad_pos) e.position = defs[i]->position;
+        if (bad_scale) e.scale = defs[i]->scale;
+        if (bad_pos || bad_scale) {
+            report.repaired = true;
+            report.problems.push_back("a touch control's place or scale is unusable");
+        }
+    }
+    pad_length(alpha_array, d.alpha_array);
+    for (double& a : alpha_array)
+        if (!std::isfinite(a)) { a = 140; report.repaired = true; report.problems.push_back("an opacity is not a number"); }
+    repair_range(side, 0, 1, 0, report, "side");
+    repair_range(current_mode, 0, 2, 1, report, "current_mode");
+    repair_finite(side_offset, -1e4, 1e4, 0.0, report, "side_offset");
+}
+
+}  // namespace qm::game

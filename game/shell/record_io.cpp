@@ -1,0 +1,153 @@
+#include "game/shell/record_io.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+
+#include "engine/platform/platform.h"
+
+namespace qm::game {
+namespace record_detail {
+using nlohmann::json;
+
+json to_json_value(bool v) { return v; }
+json to_json_value(int v) { return v; }
+json to_json_value(double v) { return v; }
+json to_json_value(const std::string& v) { return v; }
+json to_json_value(const std::vector<int>& v) { return v; }
+json to_json_value(const std::vector<double>& v) { return v; }
+json to_json_value(const LayoutEntry& v) {
+    return json::array({json::array({v.position.x, v.position.y}), json::array({v.scale.x, v.scale.y})});
+}
+
+bool from_json_value(const json& j, bool& v) {
+    if (!j.is_boolean()) return false;
+    v = j.get<bool>();
+    return true;
+}
+bool from_json_value(const json& j, int& v) {
+    if (j.is_number_integer()) {
+        auto x = j.get<long long>();
+        if (x < INT32_MIN || x > INT32_MAX) return false;
+        v = static_cast<int>(x);
+        return true;
+    }
+    if (j.is_number_float()) {  // a whole number stored as a real still counts
+        double d = j.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > INT32_MAX) return false;
+        v = static_cast<int>(d);
+        return true;
+    }
+    return false;
+}
+bool from_json_value(const json& j, double& v) {
+    if (!j.is_number()) return false;
+    v = j.get<double>();
+    return true;
+}
+bool from_json_value(const json& j, std::string& v) {
+    if (!j.is_string()) return false;
+    v = j.get<std::string>();
+    return true;
+}
+template <class T>
+bool from_json_array(const json& j, std::vector<T>& v) {
+    if (!j.is_array()) return false;
+    std::vector<T> out;
+    for (auto& e : j) {
+        T x{};
+        if (!from_json_value(e, x)) return false;
+        out.push_back(x);
+    }
+    v = std::move(out);
+    return true;
+}
+bool from_json_value(const json& j, std::vector<int>& v) { return from_json_array(j, v); }
+bool from_json_value(const json& j, std::vector<double>& v) { return from_json_array(j, v); }
+bool from_json_value(const json& j, LayoutEntry& v) {
+    auto vec = [](const json& a, Vec2& out) {
+        if (!a.is_array() || a.size() != 2 || !a[0].is_number() || !a[1].is_number()) return false;
+        out = {a[0].get<double>(), a[1].get<double>()};
+        return true;
+    };
+    if (!j.is_array() || j.size() != 2) return false;
+    LayoutEntry e;
+    if (!vec(j[0], e.position) || !vec(j[1], e.scale)) return false;
+    v = e;
+    return true;
+}
+
+std::string file_path(const std::string& file_name) { return (platform::data_dir() / file_name).string(); }
+
+std::optional<std::string> platform_read_impl(const std::string& file_name, bool& missing) {
+    std::error_code ec;
+    auto p = platform::data_dir() / file_name;
+    missing = !std::filesystem::exists(p, ec);
+    if (missing) return std::nullopt;
+    return platform::read_file(p);
+}
+
+std::optional<json> parse_record(const std::string& text, const char* cls, std::string& why) {
+    if (text.empty()) { why = "it is empty"; return std::nullopt; }
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) { why = "it is not a readable record"; return std::nullopt; }
+    if (!j.is_object()) { why = "it holds no record"; return std::nullopt; }
+    auto it = j.find("record");
+    if (it == j.end() || !it->is_string() || it->get<std::string>() != cls) {
+        why = std::string("it holds no record of the kind ") + cls;
+        return std::nullopt;
+    }
+    return j;
+}
+
+void set_aside(const std::string& file_name, const std::string& why) {
+    auto dir = platform::data_dir();
+    auto from = dir / file_name;
+    auto to = dir / (file_name + ".corrupt");
+    std::error_code ec;
+    std::filesystem::remove(to, ec);
+    std::filesystem::copy_file(from, to, ec);
+    std::fprintf(stderr, "quellmark: the record file %s was damaged (%s); a copy is kept as %s.corrupt\n",
+                 file_name.c_str(), why.c_str(), file_name.c_str());
+}
+
+bool write_json(const std::string& file_name, const json& j) {
+    bool ok = platform::atomic_write(platform::data_dir() / file_name, j.dump(1, '\t') + "\n");
+    if (!ok) std::fprintf(stderr, "quellmark: could not write the record file %s\n", file_name.c_str());
+    return ok;
+}
+
+}  // namespace record_detail
+
+void repair_time_text(std::string& text, LoadReport& report, const char* name) {
+    static const std::regex kTime(R"(^[0-9]+:[0-9]{2} ?$)");
+    if (std::regex_match(text, kTime)) return;
+    text = "0:00";
+    report.repaired = true;
+    report.problems.push_back(std::string("field ") + name + " is not a time");
+}
+
+void pad_length(std::vector<int>& v, std::size_t n) {
+    if (v.size() < n) v.resize(n, 0);
+}
+
+void pad_length(std::vector<double>& v, const std::vector<double>& defaults) {
+    for (std::size_t i = v.size(); i < defaults.size(); ++i) v.push_back(defaults[i]);
+}
+
+void repair_range(int& v, int lo, int hi, int def, LoadReport& report, const char* name) {
+    if (v >= lo && v <= hi) return;
+    v = def;
+    report.repaired = true;
+    report.problems.push_back(std::string("field ") + name + " is out of range");
+}
+
+void repair_finite(double& v, double lo, double hi, double def, LoadReport& report, const char* name) {
+    if (std::isfinite(v) && v >= lo && v <= hi) return;
+    v = std::isfinite(v) ? std::clamp(v, lo, hi) : def;
+    report.repaired = true;
+    report.problems.push_back(std::string("field ") + name + " is out of range");
+}
+
+}  // namespace qm::game

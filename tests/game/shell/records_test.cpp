@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/platform.h"
+#include "game/shell/mb_save.h"
+#include "game/shell/save_file.h"
+#include "game/shell/settings_save.h"
+#include "tests/support/common/temp_dir.h"
+
+using namespace qm;
+using namespace qm::game;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Records : public ::testing::Test {
+protected:
+    void SetUp() override { platform::set_data_dir_override(dir.path()); }
+    void TearDown() override { platform::set_data_dir_override(std::nullopt); }
+    void put(const std::string& name, const std::string& text) {
+        std::ofstream(dir.path() / name, std::ios::binary) << text;
+    }
+    std::string get(const std::string& name) { return platform::read_file(dir.path() / name).value_or(""); }
+    bool exists(const std::string& name) { return fs::exists(dir.path() / name); }
+    test::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(Records, FreshFolderGetsDefaultsAndASecondLoadWritesNothing) {
+    auto s = load_data<setting_save>(setting_save::kFile);
+    auto p = load_data<savefile>(savefile::kFile);
+    auto m = load_data<mb_save>(mb_save::kFile);
+    EXPECT_EQ(s.current_bord_line, 3);
+    EXPECT_TRUE(s.enable_subtitles);
+    EXPECT_EQ(p.qmk_deaths.size(), 6u);
+    EXPECT_EQ(p.normal_mode_timer, "0:00");
+    EXPECT_EQ(m.alpha_array.back(), 128);
+    EXPECT_EQ(m.bt_left.position, Vec2(40, 350));
+    for (auto* f : {"s_save", "save_1", "mbsave"}) ASSERT_TRUE(exists(f)) << f;
+
+    auto before = get("save_1");
+    auto t0 = fs::last_write_time(dir.path() / "save_1");
+    LoadReport r;
+    load_data<savefile>(savefile::kFile, &r);
+    EXPECT_FALSE(r.file_missing || r.unusable || r.repaired);
+    EXPECT_EQ(get("save_1"), before);
+    EXPECT_EQ(fs::last_write_time(dir.path() / "save_1"), t0);
+}
+
+TEST_F(Records, RoundTripKeepsEveryValueExactly) {
+    savefile p;
+    p.death_count = 7;
+    p.n_timer = 205.3;
+    p.wyx_qmk_hm_normal_timer = 167.37;
+    p.normal_mode_timer = "1:05 ";
+    p.mirror_mode_beaten_with_food = true;
+    p.old_qmk_deaths = {1, 2, 3, 4};
+    p.set_meta("mirror_mode_timer", "0:00");
+    p.set_meta("wyx_qmk_hm_deaths", nlohmann::json::array({0, 0}));
+    ASSERT_TRUE(save_record(p, savefile::kFile));
+    auto q = load_data<savefile>(savefile::kFile);
+    EXPECT_EQ(record_to_json(q), record_to_json(p));
+    EXPECT_EQ(q.n_timer, 205.3);
+    EXPECT_EQ(q.wyx_qmk_hm_normal_timer, 167.37);
+    EXPECT_TRUE(q.has_meta("mirror_mode_timer"));
+}
+
+TEST_F(Records, AnOlderProgressFileKeepsItsValuesAndGainsTheRest) {
+    put("save_1", R"({"record":"savefile","death_count":4,"normal_mode_beaten":true,"n_timer":99.5,
+                      "normal_mode_timer":"1:39 ","qmk_deaths":[1,2,3,4,5]})");
+    LoadReport r;
+    auto p = load_data<savefile>(savefile::kFile, &r);
+    EXPECT_FALSE(r.unusable);
+    EXPECT_FALSE(exists("save_1.corrupt"));
+    EXPECT_EQ(p.death_count, 4);
+    EXPECT_TRUE(p.normal_mode_beaten);
+    EXPECT_EQ(p.n_timer, 99.5);
+    EXPECT_EQ(p.normal_mode_timer, "1:39 ");
+    EXPECT_EQ(p.qmk_deaths, (std::vector<int>{1, 2, 3, 4, 5, 0}));
+    EXPECT_FALSE(p.mirror_mode_beaten);
+    EXPECT_EQ(p.mirror_mode_timer, "0:00");
+}
+
+TEST_F(Records, DamagedFilesLoadWithDefaultsAndAreKeptAside) {
+    struct Case { const char* name; std::string text; bool unusable; };
+    const Case cases[] = {
+        {"empty", "", true},
+        {"random bytes", std::string("\x89\x01\xff\xfe garbage \x00\x13", 18), true},
+        {"truncated", R"({"record":"setting_save","language":1,"qmk_re)", true},
+        {"another record", R"({"record":"savefile","death_count":3})", true},
+        {"not an object", "[1,2,3]", true},
+        {"wrong types", R"({"record":"setting_save","language":"ru","master_volume":[1],"menu_remix":2})", false},
+        {"out of range", R"({"record":"setting_save","current_border":99,"current_bord_line":-1,"current_bord_effect":400})", false},
+        {"huge volume", R"({"record":"setting_save","master_volume":1e308,"language":1})", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir.path() / "s_save.corrupt");
+        put("s_save", c.text);
+        LoadReport r;
+        auto s = load_data<setting_save>(setting_save::kFile, &r);
+        EXPECT_EQ(r.unusable, c.unusable) << c.name;
+        EXPECT_TRUE(r.unusable || r.repaired) << c.name;
+        EXPECT_TRUE(exists("s_save.corrupt")) << c.name;
+        EXPECT_EQ(get("s_save.corrupt"), c.text) << c.name;
+        EXPECT_GE(s.current_border, 0);
+        EXPECT_LE(s.current_border, 19);
+        EXPECT_GE(s.current_bord_line, 0);
+        EXPECT_LE(s.current_bord_line, 16);
+        EXPECT_LE(s.master_volume, 24.0) << c.name;
+        // What is now on disk loads cleanly.
+        LoadReport again;
+        auto s2 = load_data<setting_save>(setting_save::kFile, &again);
+        EXPECT_FALSE(again.unusable || again.repaired) << c.name;
+        EXPECT_EQ(record_to_json(s2), record_to_json(s)) << c.name;
+    }
+    // Good fields of a partly damaged file survive.
+    put("s_save", R"({"record":"setting_save","language":"ru","menu_remix":2})");
+    EXPECT_EQ(load_data<setting_save>(setting_save::kFile).menu_remix, 2);
+}
+
+TEST_F(Records, BadTimeTextsAndUnusableTouchLayoutsAreRepaired) {
+    put("save_1", R"({"record":"savefile","normal_mode_timer":"abc","n_timer":-5,"qmk_deaths":[]})");
+    auto p = load_data<savefile>(savefile::kFile);
+    EXPECT_EQ(p.normal_mode_timer, "0:00");
+    EXPECT_EQ(p.n_timer, 0.0);
+    EXPECT_EQ(p.qmk_deaths.size(), 6u);
+
+    put("mbsave", R"({"record":"mb_save","bt_left":[[1e300,5],[0,0]],"alpha_array":[10,20],"current_mode":9})");
+    auto m = load_data<mb_save>(mb_save::kFile);
+    EXPECT_EQ(m.bt_left, mb_save{}.bt_left);
+    EXPECT_EQ(m.alpha_array, (std::vector<double>{10, 20, 140, 140, 140, 140, 140, 128}));
+    EXPECT_EQ(m.current_mode, 1);
+}
+
+TEST_F(Records, AFailedWriteKeepsTheOldFileAndLosesNothingOnceWritable) {
+    savefile p;
+    p.death_count = 1;
+    ASSERT_TRUE(save_record(p, savefile::kFile));
+    // Make the replacement impossible: the temporary file's name is taken by a folder.
+    fs::create_directory(dir.path() / "save_1.tmp");
+    p.death_count = 2;
+    EXPECT_FALSE(save_record(p, savefile::kFile));
+    EXPECT_EQ(load_data<savefile>(savefile::kFile).death_count, 1);
+    fs::remove(dir.path() / "save_1.tmp");
+    EXPECT_TRUE(save_record(p, savefile::kFile));
+    EXPECT_EQ(load_data<savefile>(savefile::kFile).death_count, 2);
+}
+
+TEST(ProgressRecord, ResetAndDeveloperFill) {
+    savefile p;
+    p.death_count = 9;
+    p.qmk_deaths = {1, 1, 1, 1, 1, 1};
+    p.normal_mode_timer = "2:00 ";
+    developer_fill(p);
+    EXPECT_TRUE(p.ach_via_cheat);
+    EXPECT_TRUE(p.wyx_qmk_hm_noob_mode_beaten && p.wyx_qmk_hm_noob_mode_beaten_with_food);
+    EXPECT_EQ(p.normal_mode_timer, "3:25");
+    EXPECT_EQ(p.ovd_h_timer, 90.0);
+    EXPECT_EQ(p.old_qmk_ex_timer, 110.3);
+    EXPECT_EQ(p.wyx_qmk_hm_normal_timer, 167.37);
+    reset_progress(p);
+    EXPECT_EQ(record_to_json(p), record_to_json(savefile{}));
+    EXPECT_EQ(mode_record(15), nullptr);
+    EXPECT_EQ(mode_record(14)->deaths_slot, 5);
+}
