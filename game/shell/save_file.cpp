@@ -15,7 +15,6 @@ void savefile::read_extra(const nlohmann::json& j, LoadReport& report) {
 
 void savefile::repair(LoadReport& report) {
     for (const ModeRecord& m : mode_records()) {
-        pad_length(this->*m.deaths, (savefile{}.*m.deaths).size());
         repair_time_text(this->*m.timer_text, report, "a best time");
         repair_finite(this->*m.timer, 0.0, 1e6, 0.0, report, "a best time in seconds");
     }
@@ -48,6 +47,17 @@ const ModeRecord* mode_record(int code) {
     for (const ModeRecord& m : mode_records())
         if (m.code == code) return &m;
     return nullptr;
+}
+
+int& death_slot(savefile& s, const ModeRecord& m) {
+    auto& deaths = s.*m.deaths;
+    if (deaths.size() <= static_cast<std::size_t>(m.deaths_slot)) deaths.resize(m.deaths_slot + 1, 0);
+    return deaths[m.deaths_slot];
+}
+
+int deaths_of(const savefile& s, const ModeRecord& m) {
+    const auto& deaths = s.*m.deaths;
+    return static_cast<std::size_t>(m.deaths_slot) < deaths.size() ? deaths[m.deaths_slot] : 0;
 }
 
 void reset_progress(savefile& s) {

@@ -145,6 +145,11 @@ const ModeRecord* mode_record(int code);
 // Every mode with fields, in the order of the record.
 const std::vector<ModeRecord>& mode_records();
 
+// A mode's deaths entry. A file from before a mode existed holds a shorter
+// array and keeps its stored length until someone writes that entry.
+int& death_slot(savefile& s, const ModeRecord& m);
+int deaths_of(const savefile& s, const ModeRecord& m);
+
 // The progress reset: every per-mode field to its default, the death count 0, the cheat marker off.
 void reset_progress(savefile& s);
 // The hidden developer fill: every mode beaten with and without food, win times as records, cheat marker on.

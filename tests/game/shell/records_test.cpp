@@ -79,7 +79,10 @@ TEST_F(Records, AnOlderProgressFileKeepsItsValuesAndGainsTheRest) {
     EXPECT_TRUE(p.normal_mode_beaten);
     EXPECT_EQ(p.n_timer, 99.5);
     EXPECT_EQ(p.normal_mode_timer, "1:39 ");
-    EXPECT_EQ(p.qmk_deaths, (std::vector<int>{1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(p.qmk_deaths, (std::vector<int>{1, 2, 3, 4, 5}));  // the stored length stays
+    EXPECT_EQ(deaths_of(p, *mode_record(14)), 0);
+    ++death_slot(p, *mode_record(14));
+    EXPECT_EQ(p.qmk_deaths, (std::vector<int>{1, 2, 3, 4, 5, 1}));
     EXPECT_FALSE(p.mirror_mode_beaten);
     EXPECT_EQ(p.mirror_mode_timer, "0:00");
 }
@@ -126,7 +129,8 @@ TEST_F(Records, BadTimeTextsAndUnusableTouchLayoutsAreRepaired) {
     auto p = load_data<savefile>(savefile::kFile);
     EXPECT_EQ(p.normal_mode_timer, "0:00");
     EXPECT_EQ(p.n_timer, 0.0);
-    EXPECT_EQ(p.qmk_deaths.size(), 6u);
+    EXPECT_TRUE(p.qmk_deaths.empty());
+    EXPECT_EQ(deaths_of(p, *mode_record(1)), 0);
 
     put("mbsave", R"({"record":"mb_save","bt_left":[[1e300,5],[0,0]],"alpha_array":[10,20],"current_mode":9})");
     auto m = load_data<mb_save>(mb_save::kFile);
