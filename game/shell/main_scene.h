@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "engine/core/node2d.h"
+#include "engine/core/task.h"
+
+namespace qm::game {
+
+// What MainScene needs of the touch layer.
+class EditorGate {
+public:
+    virtual ~EditorGate() = default;
+    virtual void set_can_nastroyki(bool v) = 0;
+};
+
+// The root scene: owns the one picture every game scene is drawn into, and
+// switches scenes on GlobalScript.change_scene through the loading screen.
+class MainScene : public Node2D {
+public:
+    MainScene();
+
+    // The node that holds the running scene (or the loading screen).
+    Node* render_target() const { return target_; }
+    Node* current_scene() const;
+
+    void scn(int a);
+    Task the_scn(int a, std::string s);
+
+    static constexpr double kLaunchWait = 0.01;
+    static constexpr double kEmptyWait = 0.1;
+
+protected:
+    void ready() override;
+
+private:
+    Task launch();
+    Node* target_ = nullptr;
+    int switch_serial_ = 0;  // a newer request drops an older hand-over still waiting
+};
+
+}  // namespace qm::game

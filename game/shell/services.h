@@ -1,0 +1,34 @@
+#pragma once
+#include <string_view>
+
+namespace qm::game {
+
+// What the shell asks of the program around it. The app and the test driver
+// install these as tree services.
+class WindowModes {
+public:
+    virtual ~WindowModes() = default;
+    virtual bool is_fullscreen() const = 0;
+    virtual void set_fullscreen(bool on) = 0;
+};
+
+class MasterVolume {
+public:
+    virtual ~MasterVolume() = default;
+    virtual void set_master_volume_db(double db) = 0;
+};
+
+class ActionState {
+public:
+    virtual ~ActionState() = default;
+    virtual bool just_pressed(std::string_view action) const = 0;
+};
+
+// Throws away the root scene with everything in it and starts a fresh one.
+class RootSceneHost {
+public:
+    virtual ~RootSceneHost() = default;
+    virtual void restart_root_scene() = 0;
+};
+
+}  // namespace qm::game
