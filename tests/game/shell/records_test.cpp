@@ -143,12 +143,14 @@ TEST_F(Records, AFailedWriteKeepsTheOldFileAndLosesNothingOnceWritable) {
     savefile p;
     p.death_count = 1;
     ASSERT_TRUE(save_record(p, savefile::kFile));
-    // Make the replacement impossible: the temporary file's name is taken by a folder.
-    fs::create_directory(dir.path() / "save_1.tmp");
+    // The folder cannot be made: a plain file stands where it would be.
+    put("blocker", "x");
+    platform::set_data_dir_override(dir.path() / "blocker" / "data");
     p.death_count = 2;
     EXPECT_FALSE(save_record(p, savefile::kFile));
+    EXPECT_EQ(p.death_count, 2);  // play goes on with what is in memory
+    platform::set_data_dir_override(dir.path());
     EXPECT_EQ(load_data<savefile>(savefile::kFile).death_count, 1);
-    fs::remove(dir.path() / "save_1.tmp");
     EXPECT_TRUE(save_record(p, savefile::kFile));
     EXPECT_EQ(load_data<savefile>(savefile::kFile).death_count, 2);
 }
