@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qm::platform {
@@ -34,6 +36,11 @@ fs::path data_dir() {
     }
     std::error_code ec;
     fs::create_directories(dir, ec);
+    if (ec) {
+        static bool told = false;  // once: every save would say it again
+        if (!told) std::fprintf(stderr, "quellmark: cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
+        told = true;
+    }
     return dir;
 }
 
@@ -47,20 +54,29 @@ std::optional<std::string> read_file(const fs::path& p) {
 }
 
 bool atomic_write(const fs::path& p, const std::string& bytes) {
-    fs::path tmp = p;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // A name of its own for every write, so two writers (or a folder left
+    // where a temporary file once was) never share one temporary file.
+    std::string tmp = (p.string() + ".tmp-XXXXXX");
+    int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
+    ::fchmod(fd, 0644);
+    auto fail = [&] { ::unlink(tmp.c_str()); return false; };
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
-        if (n <= 0) { ::close(fd); ::unlink(tmp.c_str()); return false; }
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) { ::close(fd); return fail(); }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) { ::unlink(tmp.c_str()); return false; }
-    if (std::rename(tmp.c_str(), p.c_str()) != 0) { ::unlink(tmp.c_str()); return false; }
+    bool synced = ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !synced) return fail();
+    if (std::rename(tmp.c_str(), p.c_str()) != 0) return fail();
+    // The rename itself reaches the disk only with its folder.
+    fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) { ::fsync(dfd); ::close(dfd); }
     return true;
 }
 
@@ -86,7 +102,8 @@ bool is_desktop() {
 
 bool is_web_address(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
-    if (!(starts("https://") || starts("http://"))) return false;
+    std::size_t host = starts("https://") ? 8 : starts("http://") ? 7 : 0;
+    if (host == 0 || host >= url.size() || url[host] == '/') return false;  // no host
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '\\' || c == '`') return false;
     return true;

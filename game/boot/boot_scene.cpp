@@ -2,12 +2,15 @@
 
 #include "engine/core/node2d.h"
 #include "engine/core/resource_table.h"
+#include "game/shell/shell_scenes.h"
 
 namespace qm::game {
 
 void register_scenes() {
     auto& r = SceneRegistry::global();
     if (!r.has("boot")) r.add("boot", [] { return std::make_unique<Node2D>("Boot"); });
+    // Each subsystem's scenes; the shell's stand-ins go last, filling only the gaps.
+    register_shell_scenes();
 }
 
 std::unique_ptr<Node> make_boot_scene() {

@@ -42,6 +42,14 @@ public:
         return raw;
     }
 
+    // Keeps any helper object alive as long as the game.
+    template <class T>
+    T* keep(std::unique_ptr<T> p) {
+        T* raw = p.get();
+        owned_.push_back(std::shared_ptr<void>(std::move(p)));
+        return raw;
+    }
+
 private:
     GameOptions options_;
     std::vector<std::shared_ptr<void>> owned_;  // servers; freed after the tree

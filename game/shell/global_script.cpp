@@ -1,5 +1,6 @@
 #include "game/shell/global_script.h"
 
+#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/viewport.h"
 #include "game/shell/services.h"
@@ -69,10 +70,10 @@ void GlobalScript::apply_master_volume() {
 }
 
 void GlobalScript::process(double) {
-    auto* in = tree()->service<ActionState>();
+    auto* in = tree()->service<Input>();
     if (!in) return;
-    if (in->just_pressed("F2")) restart_root_scene();
-    if (in->just_pressed("fullscreen")) scr_change();
+    if (in->is_action_just_pressed("F2")) restart_root_scene();
+    if (in->is_action_just_pressed("fullscreen")) scr_change();
 }
 
 void GlobalScript::restart_root_scene() {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 
 #include "engine/platform/platform.h"
 
@@ -121,8 +120,14 @@ bool write_json(const std::string& file_name, const json& j) {
 }  // namespace record_detail
 
 void repair_time_text(std::string& text, LoadReport& report, const char* name) {
-    static const std::regex kTime(R"(^[0-9]+:[0-9]{2} ?$)");
-    if (std::regex_match(text, kTime)) return;
+    // Minutes, a colon, two seconds digits, and maybe the clock's trailing blank.
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t colon = text.find(':');
+    std::size_t end = text.size() - (!text.empty() && text.back() == ' ' ? 1 : 0);
+    bool ok = colon != std::string::npos && colon > 0 && end == colon + 3 && digit(text[colon + 1]) &&
+              digit(text[colon + 2]);
+    for (std::size_t i = 0; ok && i < colon; ++i) ok = digit(text[i]);
+    if (ok) return;
     text = "0:00";
     report.repaired = true;
     report.problems.push_back(std::string("field ") + name + " is not a time");

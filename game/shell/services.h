@@ -1,6 +1,4 @@
 #pragma once
-#include <string_view>
-
 namespace qm::game {
 
 // What the shell asks of the program around it. The app and the test driver
@@ -16,12 +14,6 @@ class MasterVolume {
 public:
     virtual ~MasterVolume() = default;
     virtual void set_master_volume_db(double db) = 0;
-};
-
-class ActionState {
-public:
-    virtual ~ActionState() = default;
-    virtual bool just_pressed(std::string_view action) const = 0;
 };
 
 // Throws away the root scene with everything in it and starts a fresh one.

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+
+#include <sys/resource.h>
+
+#include "engine/platform/platform.h"
+#include "tests/support/common/temp_dir.h"
+
+using namespace qm;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> entries(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename());
+    return out;
+}
+
+void write_plain(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+}  // namespace
+
+TEST(DataDir, IsCreatedWhenMissing) {
+    test::TempDir tmp;
+    auto dir = tmp.path() / "a" / "b";
+    platform::set_data_dir_override(dir);
+    EXPECT_EQ(platform::data_dir(), dir);
+    EXPECT_TRUE(fs::is_directory(dir));
+    platform::set_data_dir_override(std::nullopt);
+
+    // Without an override: the XDG data folder, then the home folder.
+    const char* old_xdg = std::getenv("XDG_DATA_HOME");
+    std::string saved = old_xdg ? old_xdg : "";
+    ::setenv("XDG_DATA_HOME", (tmp.path() / "xdg").c_str(), 1);
+    EXPECT_EQ(platform::data_dir(), tmp.path() / "xdg" / "quellmark");
+    EXPECT_TRUE(fs::is_directory(tmp.path() / "xdg" / "quellmark"));
+    ::setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(platform::data_dir().filename(), "quellmark");
+    if (old_xdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(AtomicWrite, ReplacesTheFileAndLeavesNothingElse) {
+    test::TempDir tmp;
+    auto file = tmp.path() / "save_1";
+    ASSERT_TRUE(platform::atomic_write(file, "first"));
+    ASSERT_TRUE(platform::atomic_write(file, std::string("second\0with a zero", 18)));
+    EXPECT_EQ(platform::read_file(file), std::string("second\0with a zero", 18));
+    ASSERT_TRUE(platform::atomic_write(file, ""));
+    EXPECT_EQ(platform::read_file(file), "");
+    EXPECT_EQ(entries(tmp.path()), std::vector<fs::path>{"save_1"});
+    EXPECT_FALSE(platform::read_file(tmp.path() / "missing"));
+}
+
+TEST(AtomicWrite, FailureKeepsTheOldContents) {
+    test::TempDir tmp;
+    // The target is a folder: the rename fails and the temporary file goes.
+    auto dir = tmp.path() / "s_save";
+    fs::create_directory(dir);
+    EXPECT_FALSE(platform::atomic_write(dir, "new"));
+    EXPECT_TRUE(fs::is_directory(dir));
+    // No folder to write into.
+    EXPECT_FALSE(platform::atomic_write(tmp.path() / "gone" / "save_1", "new"));
+    EXPECT_EQ(entries(tmp.path()), std::vector<fs::path>{"s_save"});
+
+    // A disk that fills up halfway through the write (a file size limit works as root too).
+    auto file = tmp.path() / "save_1";
+    write_plain(file, "old progress");
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    bool wrote = platform::atomic_write(file, std::string(4096, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(platform::read_file(file), "old progress");
+    EXPECT_EQ(entries(tmp.path()).size(), 2u);  // s_save and save_1, no temporary file left
+}
+
+TEST(OsName, OverrideDecidesDesktopOrPhone) {
+    EXPECT_EQ(platform::os_name(), "Linux");
+    EXPECT_TRUE(platform::is_desktop());
+    platform::set_os_name_override("Android");
+    EXPECT_FALSE(platform::is_desktop());
+    platform::set_os_name_override("iOS");
+    EXPECT_FALSE(platform::is_desktop());
+    platform::set_os_name_override("Windows");
+    EXPECT_EQ(platform::os_name(), "Windows");
+    EXPECT_TRUE(platform::is_desktop());
+    platform::set_os_name_override(std::nullopt);
+    EXPECT_EQ(platform::os_name(), "Linux");
+}
+
+TEST(OpenLink, OnlyWebAddressesAreOpenedAndTestsRecordThem) {
+    std::vector<std::string> opened;
+    platform::set_link_recorder([&](const std::string& url) { opened.push_back(url); });
+    const char* refused[] = {
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "https://example.org/a page",
+        "https://example.org/\"; rm -rf ~",
+        "https://example.org/'x'",
+        "https://example.org/\tx",
+        "https://example.org/\nx",
+        "ftp://example.org",
+        "HTTPS://example.org",
+        "https://",
+        "https:///etc/passwd",
+        "example.org",
+        "",
+    };
+    for (const char* url : refused) EXPECT_FALSE(platform::open_link(url)) << url;
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(platform::open_link("https://example.org/game?id=1&x=%20"));
+    EXPECT_TRUE(platform::open_link("http://example.org"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/game?id=1&x=%20", "http://example.org"}));
+    platform::set_link_recorder(nullptr);
+}
