@@ -12,9 +12,13 @@ struct Transform2D {
     static Transform2D translation(Vec2 t) { Transform2D r; r.origin = t; return r; }
     // Built like a 2D node: scale, then skew (radians, shears the y axis), then rotate, then translate.
     static Transform2D from_parts(Vec2 position, double rotation_rad, Vec2 scale, double skew_rad = 0.0) {
+        // Unturned and unskewed nodes are the common case: skip the trigonometry (same values).
         Transform2D t;
-        t.x = Vec2{std::cos(rotation_rad), std::sin(rotation_rad)} * scale.x;
-        t.y = Vec2{-std::sin(rotation_rad + skew_rad), std::cos(rotation_rad + skew_rad)} * scale.y;
+        const double c = rotation_rad == 0 ? 1.0 : std::cos(rotation_rad);
+        const double s = rotation_rad == 0 ? 0.0 : std::sin(rotation_rad);
+        t.x = Vec2{c, s} * scale.x;
+        if (skew_rad == 0) t.y = Vec2{-s, c} * scale.y;
+        else t.y = Vec2{-std::sin(rotation_rad + skew_rad), std::cos(rotation_rad + skew_rad)} * scale.y;
         t.origin = position;
         return t;
     }

@@ -25,10 +25,13 @@ public:
     bool has(const std::string& name) const { return defs_.count(name) > 0; }
     const AnimationDef* def(const std::string& name) const;
 
-    // speed is a factor on fps (negative plays backwards); from_frame starts there.
-    void play(const std::string& name, double speed = 1.0, int from_frame = 0);
+    // speed is a factor on fps (negative plays backwards); from_frame starts
+    // there. With from_frame -1 an animation that already plays goes on where
+    // it is, and a new one starts at its first frame (its last, backwards).
+    // An empty name means the current animation.
+    void play(const std::string& name, double speed = 1.0, int from_frame = -1);
     void stop();   // stops and rewinds to frame 0
-    void pause();  // keeps the frame
+    void pause();  // keeps the frame; play() of the same animation resumes there
     bool is_playing() const { return playing_; }
     void set_frame(int f);
 
@@ -46,9 +49,11 @@ private:
     std::map<std::string, AnimationDef> defs_;
     std::string current_;
     int frame_ = 0;
-    double progress_ = 0;  // seconds into the current frame
+    double progress_ = 0;  // time spent in the current frame, in frames at the animation's fps
+    unsigned serial_ = 0;  // bumped by every call that changes what plays; a listener's call ends an advance
     double play_speed_ = 1.0;
     bool playing_ = false;
+    bool paused_ = false;  // pause() was called: play() of the same animation resumes
 };
 
 }  // namespace qm

@@ -1,18 +1,29 @@
 #include "game/boot/game.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/platform.h"
+#include "engine/render/null/null_renderer.h"
+#include "engine/render/render_server.h"
 #include "game/boot/boot_scene.h"
 #include "game/shell/shell_scenes.h"
 #include "game/shell/input_map.h"
+#include "game/sound/audio_setup.h"
 
 namespace qm::game {
 
 Game::Game(GameOptions options) : options_(options), tree_(std::make_unique<SceneTree>()) {
     // Engine servers are installed here, in the order the frame needs them.
+    // The song clock first: every later reader in the frame sees this frame's position.
+    add_game_buses(*own_server(std::make_unique<Mixer>(open_game_audio(options_.headless))));
     auto* input = own_server(std::make_unique<Input>());
     install_input_map(*input);
     input->emulate_touch_from_mouse = platform::is_desktop();  // the app clears it when a touchscreen is found
+    own_server(std::make_unique<PhysicsWorld>());
+    // Drawing comes last in the frame; headless (or given no backend) it is the null renderer.
+    std::shared_ptr<Renderer> backend = options_.headless ? nullptr : options_.renderer;
+    own_server(std::make_unique<RenderServer>(backend ? backend : std::make_shared<NullRenderer>()));
 }
 
 Game::~Game() {
