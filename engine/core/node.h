@@ -23,6 +23,20 @@ enum class ProcessMode {
     Disabled,    // never runs; children that say Always still do
 };
 
+// A node's process mode. Assigning it is noted, so the frame loop can resolve
+// modes for the whole tree in one pass and still honour a change made mid-pass.
+class ProcessModeField {
+public:
+    ProcessModeField() = default;
+    ProcessModeField(ProcessMode m) : v_(m) {}
+    ProcessModeField& operator=(ProcessMode m) { v_ = m; ++changes(); return *this; }
+    operator ProcessMode() const { return v_; }
+    static std::uint64_t& changes() { static std::uint64_t n = 0; return n; }
+
+private:
+    ProcessMode v_ = ProcessMode::Inherit;
+};
+
 // A named node with ordered children. Nodes own their children; the tree's
 // frame loop calls the virtual hooks in the documented order.
 class Node {
@@ -81,7 +95,7 @@ public:
     std::weak_ptr<void> life() const { return life_; }
 
     // --- processing
-    ProcessMode process_mode = ProcessMode::Inherit;
+    ProcessModeField process_mode;
     bool can_process() const;
     void set_process(bool on) { process_enabled_ = on; }
     void set_physics_process(bool on) { physics_enabled_ = on; }

@@ -18,15 +18,40 @@ SceneTree::~SceneTree() {
     root_.reset();
 }
 
-void SceneTree::collect(Node* n, std::vector<Entry>& out) {
-    out.push_back({n, n->life()});
-    for (auto& c : n->children_) collect(c.get(), out);
+void SceneTree::collect(Node* n, int parent, std::vector<Entry>& out) {
+    int me = static_cast<int>(out.size());
+    out.push_back({n, n->life(), parent});
+    for (auto& c : n->children_) collect(c.get(), me, out);
+}
+
+std::vector<char> SceneTree::runnable(const std::vector<Entry>& snapshot) const {
+    std::vector<ProcessMode> mode(snapshot.size(), ProcessMode::Pausable);
+    std::vector<char> out(snapshot.size(), 0);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        const Entry& e = snapshot[i];
+        if (e.life.expired()) continue;
+        Node* n = e.node;
+        ProcessMode m = n->process_mode;
+        if (m == ProcessMode::Inherit) {
+            // A node moved since the snapshot was taken resolves the slow way.
+            bool same_parent = e.parent < 0 ? n->parent_ == nullptr : n->parent_ == snapshot[e.parent].node;
+            m = same_parent ? (e.parent < 0 ? ProcessMode::Pausable : mode[e.parent]) : n->resolved_mode();
+        }
+        mode[i] = m;
+        switch (m) {
+            case ProcessMode::Always: out[i] = 1; break;
+            case ProcessMode::WhenPaused: out[i] = paused_; break;
+            case ProcessMode::Disabled: out[i] = 0; break;
+            default: out[i] = !paused_; break;
+        }
+    }
+    return out;
 }
 
 const std::vector<SceneTree::Entry>& SceneTree::order() {
     if (order_dirty_) {
         order_.clear();
-        collect(root_.get(), order_);
+        collect(root_.get(), -1, order_);
         order_dirty_ = false;
     }
     return order_;
@@ -62,10 +87,14 @@ void SceneTree::run_physics(double step) {
     ++physics_index_;
     // Snapshot: nodes added during the pass start on the next step.
     auto snapshot = order();
-    for (auto& e : snapshot) {
+    auto can = runnable(snapshot);
+    const std::uint64_t epoch = ProcessModeField::changes();
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        const Entry& e = snapshot[i];
         if (e.life.expired()) continue;
         Node* n = e.node;
-        if (n->tree_ != this || !n->physics_enabled_ || !n->can_process()) continue;
+        if (n->tree_ != this || !n->physics_enabled_) continue;
+        if (!(epoch == ProcessModeField::changes() ? can[i] : n->can_process())) continue;
         n->physics_process(step);
     }
     for (auto* s : std::vector<FrameServer*>(servers_)) s->after_physics_step(*this, step);
@@ -73,10 +102,15 @@ void SceneTree::run_physics(double step) {
 
 void SceneTree::run_process(double dt) {
     auto snapshot = order();
-    for (auto& e : snapshot) {
+    auto can = runnable(snapshot);
+    const std::uint64_t epoch = ProcessModeField::changes();
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        const Entry& e = snapshot[i];
         if (e.life.expired()) continue;
         Node* n = e.node;
-        if (n->tree_ != this || !n->process_enabled_ || !n->can_process()) continue;
+        if (n->tree_ != this || !n->process_enabled_) continue;
+        // A pause or mode change made earlier in this pass is honoured at once.
+        if (!(epoch == ProcessModeField::changes() ? can[i] : n->can_process())) continue;
         n->process(dt);
     }
 }

@@ -50,7 +50,7 @@ public:
     void step_lockstep() { frame(kPhysicsStep); }
 
     bool paused() const { return paused_; }
-    void set_paused(bool p) { paused_ = p; }
+    void set_paused(bool p) { if (p != paused_) ++ProcessModeField::changes(); paused_ = p; }
 
     std::uint64_t frame_index() const { return frame_index_; }
     std::uint64_t physics_frame_index() const { return physics_index_; }
@@ -92,6 +92,7 @@ private:
     struct Entry {
         Node* node;
         std::weak_ptr<void> life;
+        int parent;  // index in the snapshot, -1 for the root
     };
     struct Wait {
         Node* owner;
@@ -101,7 +102,9 @@ private:
         std::uint64_t not_before_frame;
     };
     const std::vector<Entry>& order();
-    void collect(Node* n, std::vector<Entry>& out);
+    void collect(Node* n, int parent, std::vector<Entry>& out);
+    // Whether each snapshot entry may run this frame, resolved top-down in one pass.
+    std::vector<char> runnable(const std::vector<Entry>& snapshot) const;
     void run_physics(double step);
     void run_process(double dt);
     void run_timers(double dt);
