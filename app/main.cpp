@@ -1,11 +1,89 @@
-#include <cstdio>
+// The window loop: a resizable window showing the game picture letterboxed,
+// the game stepped at the real frame time (the scene tree runs its fixed
+// 1/60 s physics steps inside), until the window closes or the game quits.
+#include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/gles3/gles3_renderer.h"
+#include "engine/scene/viewport.h"
 #include "game/boot/game.h"
 
+namespace {
+
+int fail(const std::string& why) {
+    std::string msg = "Quellmark cannot start: this system gave it no OpenGL ES 3.0 drawing context.\n\n" + why;
+    std::fprintf(stderr, "quellmark: %s\n", msg.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quellmark", msg.c_str(), nullptr);
+    return 1;
+}
+
+}  // namespace
+
 int main(int, char**) {
-    qm::game::Game game;
-    game.boot();
-    for (int i = 0; i < 60 && !game.tree().quit_requested(); ++i) game.step();
-    std::puts("quellmark: boot scene ran");
-    return 0;
+    qm::set_sdl_input_hints();  // before SDL starts
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail(SDL_GetError());
+
+    qm::WindowOptions window;
+    window.title = "Quellmark";
+    window.width = 854;
+    window.height = 480;
+    std::string why;
+    std::shared_ptr<qm::Renderer> gl = qm::Gles3Renderer::create(window, &why);
+    if (!gl) {
+        int rc = fail(why);
+        SDL_Quit();
+        return rc;
+    }
+    SDL_Window* sdl_window = static_cast<qm::Gles3Renderer*>(gl.get())->window();
+
+    int rc = 0;
+    {
+        qm::game::GameOptions options;
+        options.headless = false;
+        options.renderer = gl;
+        // The audio device (SDL's sound card, or the null device with a note on
+        // stderr) is opened by Game for a game that is not headless.
+        qm::game::Game game(options);
+        game.boot();
+
+        // SDL events go to the input layer, with pointer positions mapped into
+        // the letterboxed content picture.
+        qm::Input* input = game.tree().service<qm::Input>();
+        qm::SdlInputTranslator translator;
+        if (input && qm::sdl_has_touchscreen()) input->emulate_touch_from_mouse = false;
+        std::vector<qm::InputEvent> events;
+
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool running = true;
+        while (running && !game.tree().quit_requested()) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(sdl_window, &ww, &wh);
+            translator.view.window_size = {double(ww), double(wh)};
+            translator.view.content_size = qm::Viewport::of(game.tree()).size;
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) running = false;
+                events.clear();
+                translator.translate(e, events);
+                if (input)
+                    for (auto& ev : events) input->parse_input_event(std::move(ev));
+            }
+            if (!running) break;
+            Uint64 now = SDL_GetPerformanceCounter();
+            // A stall (a dragged window, a breakpoint) counts as a quarter second at most.
+            double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, 0.25);
+            last = now;
+            game.frame(dt);  // draws and presents at its end (vsync paces the loop)
+        }
+    }
+    gl.reset();
+    SDL_Quit();
+    return rc;
 }

@@ -5,11 +5,17 @@
 
 #include "engine/core/scene_tree.h"
 
+namespace qm {
+class Renderer;
+}
+
 namespace qm::game {
 
 struct GameOptions {
     // Headless: the null renderer and the null audio device, no window.
     bool headless = true;
+    // The drawing backend the window loop made (the GL one); null: the null renderer.
+    std::shared_ptr<Renderer> renderer;
 };
 
 // The game's whole runtime: the scene tree and the engine servers hooked into

@@ -1,0 +1,168 @@
+#include "engine/render/text/font_face.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/render/text/glyph_atlas.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kMaxSize = 512;
+
+bool ensure_ttf() {
+    static const bool ok = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        std::fprintf(stderr, "quellmark: the font library did not start (%s); no text is drawn\n", TTF_GetError());
+        return false;
+    }();
+    return ok;
+}
+
+int clamp_size(int size) { return std::clamp(size, 1, kMaxSize); }
+
+std::uint64_t glyph_key(char32_t cp, int size, bool bold, int outline) {
+    return (std::uint64_t(cp) << 32) | (std::uint64_t(size & 0x3ff) << 12) | (std::uint64_t(bold) << 11) |
+           std::uint64_t(outline & 0x7ff);
+}
+
+std::shared_ptr<FontFace> system_face(const char* file, const char* what) {
+    std::filesystem::path p = find_system_font(file);
+    if (p.empty()) {
+        std::fprintf(stderr,
+                     "quellmark: the font %s (%s, Debian package fonts-dejavu-core) was not found under "
+                     "/usr/share/fonts; text is not drawn\n",
+                     what, file);
+        return nullptr;
+    }
+    return FontFace::open(p);
+}
+
+}  // namespace
+
+std::filesystem::path find_system_font(const std::string& file_name) {
+    std::error_code ec;
+    const std::filesystem::path root = "/usr/share/fonts";
+    if (!std::filesystem::is_directory(root, ec)) return {};
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             root, std::filesystem::directory_options::skip_permission_denied, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().filename() == file_name && it->is_regular_file(ec)) return it->path();
+    }
+    return {};
+}
+
+std::shared_ptr<FontFace> FontFace::open(const std::filesystem::path& file) {
+    if (!ensure_ttf()) return nullptr;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::shared_ptr<FontFace> f(new FontFace());
+    f->bytes_ = ss.str();
+    f->name_ = file.stem().string();
+    if (!in || f->bytes_.empty() || !f->ttf(16, false, 0)) {
+        std::fprintf(stderr, "quellmark: could not open the font %s; its text is not drawn\n", file.string().c_str());
+        return nullptr;
+    }
+    return f;
+}
+
+std::shared_ptr<FontFace> FontFace::sans() {
+    static const std::shared_ptr<FontFace> face = system_face("DejaVuSans.ttf", "DejaVu Sans");
+    return face;
+}
+
+std::shared_ptr<FontFace> FontFace::sans_mono() {
+    static const std::shared_ptr<FontFace> face = system_face("DejaVuSansMono.ttf", "DejaVu Sans Mono");
+    return face;
+}
+
+FontFace::~FontFace() {
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+_TTF_Font* FontFace::ttf(int size, bool bold, int outline) {
+    int key = (clamp_size(size) << 12) | (int(bold) << 11) | (outline & 0x7ff);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, clamp_size(size)) : nullptr;
+    if (f) {
+        if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+FontMetrics FontFace::metrics(int size) {
+    std::lock_guard lock(mu_);
+    TTF_Font* f = ttf(size, false, 0);
+    if (!f) return {};
+    return {double(TTF_FontAscent(f)), double(-TTF_FontDescent(f))};
+}
+
+double FontFace::advance(char32_t cp, int size, bool bold) {
+    std::lock_guard lock(mu_);
+    std::uint64_t key = glyph_key(cp, clamp_size(size), bold, 0);
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    TTF_Font* f = ttf(size, bold, 0);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    if (!f || TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) adv = 0;
+    advances_[key] = adv;
+    return adv;
+}
+
+const Glyph& FontFace::glyph(char32_t cp, int size, bool bold, int outline) {
+    size = clamp_size(size);
+    outline = std::clamp(outline, 0, 64);
+    double adv = advance(cp, size, bold);
+    std::lock_guard lock(mu_);
+    std::uint64_t key = glyph_key(cp, size, bold, outline);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    Glyph& g = glyphs_[key];
+    g.advance = adv;
+    TTF_Font* plain = ttf(size, bold, 0);
+    TTF_Font* f = ttf(size, bold, outline);
+    if (!plain || !f || cp == U' ' || cp == U'\t') return g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, a = 0;
+    if (TTF_GlyphMetrics32(plain, cp, &minx, &maxx, &miny, &maxy, &a) != 0) return g;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
+    if (!s) return g;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!c) return g;
+    // Crop to the ink, so the atlas holds no empty line height.
+    int x0 = c->w, x1 = -1, y0 = c->h, y1 = -1;
+    auto alpha_at = [&](int x, int y) { return static_cast<const std::uint8_t*>(c->pixels)[y * c->pitch + x * 4 + 3]; };
+    for (int y = 0; y < c->h; ++y)
+        for (int x = 0; x < c->w; ++x)
+            if (alpha_at(x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 >= x0 && y1 >= y0) {
+        int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y) * w + x] = alpha_at(x0 + x, y0 + y);
+        // In SDL_ttf's glyph picture the pen sits at x = outline + the left
+        // overhang and the baseline at y = ascent + outline.
+        double pen_x = outline + std::max(0, -minx);
+        double base_y = TTF_FontAscent(plain) + outline;
+        if (GlyphAtlas::get().insert(alpha, w, h, g.page, g.src)) g.offset = {x0 - pen_x, y0 - base_y};
+    }
+    SDL_FreeSurface(c);
+    return g;
+}
+
+}  // namespace qm

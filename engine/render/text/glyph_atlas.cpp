@@ -1,0 +1,49 @@
+#include "engine/render/text/glyph_atlas.h"
+
+namespace qm {
+
+GlyphAtlas& GlyphAtlas::get() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+bool GlyphAtlas::insert(const std::vector<std::uint8_t>& alpha, int w, int h, int& page, Rect2& where) {
+    const int pad = 1;  // keeps linear filtering from bleeding between glyphs
+    if (w <= 0 || h <= 0 || w + 2 * pad > kPageSize || h + 2 * pad > kPageSize) return false;
+    std::lock_guard lock(mu_);
+    auto fits = [&](Page& p) {
+        if (p.x + w + 2 * pad > kPageSize) {  // next shelf
+            p.shelf_y += p.shelf_h;
+            p.shelf_h = 0;
+            p.x = 0;
+        }
+        return p.shelf_y + h + 2 * pad <= kPageSize;
+    };
+    if (pages_.empty() || !fits(pages_.back())) {
+        Image img(kPageSize, kPageSize, Color{1, 1, 1, 0});
+        pages_.push_back({Texture::from_image(std::move(img), TextureFilter::Linear)});
+    }
+    Page& p = pages_.back();
+    int x0 = p.x + pad, y0 = p.shelf_y + pad;
+    Image& img = p.texture->edit_image();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.at(x0 + x, y0 + y)[3] = alpha[static_cast<std::size_t>(y) * w + x];
+    p.texture->mark_changed();
+    p.x += w + 2 * pad;
+    p.shelf_h = std::max(p.shelf_h, h + 2 * pad);
+    page = static_cast<int>(pages_.size()) - 1;
+    where = Rect2(x0, y0, w, h);
+    return true;
+}
+
+const Texture* GlyphAtlas::page(int i) const {
+    std::lock_guard lock(mu_);
+    return i >= 0 && i < static_cast<int>(pages_.size()) ? pages_[i].texture.get() : nullptr;
+}
+
+int GlyphAtlas::page_count() const {
+    std::lock_guard lock(mu_);
+    return static_cast<int>(pages_.size());
+}
+
+}  // namespace qm
