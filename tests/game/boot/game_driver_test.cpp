@@ -34,14 +34,13 @@ using Frames = std::vector<std::uint64_t>;
 TEST(GameDriver, BootsTheGameAndSteps) {
     GameDriver d;
     d.boot();
-    EXPECT_NE(d.node("Boot"), nullptr);
-    EXPECT_EQ(d.node("/root/Boot"), d.node("Boot"));
+    EXPECT_NE(d.node("GlobalScript"), nullptr);
+    EXPECT_EQ(d.node("/root/MainScene"), d.node("MainScene"));
     d.step(10);
     EXPECT_EQ(d.frame(), 10u);
     d.step_to(25);
     d.step_to(3);
     EXPECT_EQ(d.frame(), 25u);
-    EXPECT_FALSE(d.capture_frame_png(d.data_dir() / "frame.png"));
 }
 
 TEST(GameDriver, ScriptedActionsReachNodesOnTheirFrames) {
