@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_stream.h"
+#include "game/sound/sequence.h"
+
+namespace qm::game {
+
+// Every song of the game by name. A song is a Sequence (notes, instruments
+// and an exact length) composed in code; more songs are more rows of the table.
+const std::vector<std::string>& song_names();
+// The six song choices of the main battle, in the settings' order (0 to 5).
+const std::vector<std::string>& battle_song_names();
+
+// The song's notes, composed anew (the same every time), or null.
+std::shared_ptr<const Sequence> song_sequence(std::string_view name);
+
+// The song as a stream for players and resource tables. One instance per
+// name is shared while anything holds it. It renders in the background when
+// a player on a real sound device takes it, and frees its samples (39 MB) when
+// the last such player lets go. Null, with a line on stderr, for an unknown name.
+std::shared_ptr<AudioStream> song(std::string_view name);
+
+}  // namespace qm::game
