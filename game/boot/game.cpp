@@ -9,9 +9,24 @@
 #include "game/boot/boot_scene.h"
 #include "game/shell/shell_scenes.h"
 #include "game/shell/input_map.h"
+#include "game/shell/services.h"
 #include "game/sound/audio_setup.h"
 
 namespace qm::game {
+namespace {
+
+// The shell's window-mode switch, on the renderer's window.
+class RendererWindowModes : public WindowModes {
+public:
+    explicit RendererWindowModes(RenderServer& r) : r_(r) {}
+    bool is_fullscreen() const override { return r_.window_mode() == WindowMode::Fullscreen; }
+    void set_fullscreen(bool on) override { r_.set_window_mode(on ? WindowMode::Fullscreen : WindowMode::Windowed); }
+
+private:
+    RenderServer& r_;
+};
+
+}  // namespace
 
 Game::Game(GameOptions options) : options_(options), tree_(std::make_unique<SceneTree>()) {
     // Engine servers are installed here, in the order the frame needs them.
@@ -23,7 +38,8 @@ Game::Game(GameOptions options) : options_(options), tree_(std::make_unique<Scen
     own_server(std::make_unique<PhysicsWorld>());
     // Drawing comes last in the frame; headless (or given no backend) it is the null renderer.
     std::shared_ptr<Renderer> backend = options_.headless ? nullptr : options_.renderer;
-    own_server(std::make_unique<RenderServer>(backend ? backend : std::make_shared<NullRenderer>()));
+    auto* render = own_server(std::make_unique<RenderServer>(backend ? backend : std::make_shared<NullRenderer>()));
+    tree_->set_service<WindowModes>(keep(std::make_unique<RendererWindowModes>(*render)));
 }
 
 Game::~Game() {

@@ -1,5 +1,6 @@
 #include "game/shell/global_script.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/viewport.h"
@@ -66,7 +67,7 @@ void GlobalScript::scr_change() {
 }
 
 void GlobalScript::apply_master_volume() {
-    if (auto* a = tree()->service<MasterVolume>()) a->set_master_volume_db(s_save.master_volume);
+    if (auto* m = tree()->service<Mixer>()) m->set_bus_volume_db(0, s_save.master_volume);
 }
 
 void GlobalScript::process(double) {

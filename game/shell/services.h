@@ -10,12 +10,6 @@ public:
     virtual void set_fullscreen(bool on) = 0;
 };
 
-class MasterVolume {
-public:
-    virtual ~MasterVolume() = default;
-    virtual void set_master_volume_db(double db) = 0;
-};
-
 // Throws away the root scene with everything in it and starts a fresh one.
 class RootSceneHost {
 public:
