@@ -1,0 +1,108 @@
+#include "game/battle/battle.h"
+
+#include <cstdio>
+
+#include "engine/audio/audio_player.h"
+#include "engine/core/resource_table.h"
+#include "engine/input/input.h"
+#include "engine/render/nodes/color_rect.h"
+#include "engine/render/nodes/rich_text_label.h"
+#include "engine/render/text/font.h"
+#include "game/battle/attacks.h"
+#include "game/battle/battle_modes.h"
+#include "game/battle/battle_texts.h"
+#include "game/battle/gameisover.h"
+#include "game/battle/player.h"
+#include "game/shell/global_script.h"
+
+namespace qm::game {
+
+attacks* battle::dispatcher() const { return get<attacks>("attacks"); }
+
+void battle::enter_tree() {
+    if (GlobalScript* g = GlobalScript::of(*this)) g->go_anim.connect(life(), [this](int a) { go_an(a); });
+}
+
+void battle::ready() {
+    if (auto* d = get<Node2D>("darkness")) d->show();
+    if (attacks* a = dispatcher()) a->dialog();
+    GlobalScript* g = GlobalScript::of(*this);
+    if (g && g->items) {
+        if (const BattleMode* m = battle_mode(g->difficulty)) food = m->food;
+        show_food_at_start();
+    }
+}
+
+Task battle::show_food_at_start() {
+    // The root's start-up runs meanwhile and tells the language.
+    co_await wait(*this, 0.01);
+    if (lang_mode == 1) {
+        auto* label = get<RichTextLabel>("items/food");
+        auto* root = parent();
+        auto* table = root ? root->get<ResourceTable>("res_preloader") : nullptr;
+        if (label && table)
+            if (auto f = table->get<Font>("font1")) label->font = f;
+    }
+    write_food_text();
+    show_food();
+}
+
+void battle::write_food_text() {
+    if (auto* label = get<RichTextLabel>("items/food")) label->text = food_text(lang_mode, food);
+}
+
+Task battle::show_food() {
+    auto* label = get<Node2D>("items/food");
+    if (!label) co_return;
+    if (food_fade) food_fade->kill();
+    label->modulate.a = 1;
+    co_await wait(*this, 2.0);
+    if (food_fade) food_fade->kill();
+    food_fade = create_tween();
+    food_fade->tween_ref(label->modulate.a, 0.0, 2.0)->set_trans(Trans::Expo)->set_ease(Ease::Out);
+}
+
+void battle::process(double) {
+    auto* in = tree()->service<Input>();
+    GlobalScript* g = GlobalScript::of(*this);
+    if (!in || !g || !in->is_action_just_pressed("menu")) return;
+    auto* bgm = get<AudioPlayer>("BGM1");
+    double pos = bgm ? bgm->get_playback_position() : 0;
+    // A dead soul does not eat.
+    if (food > 0 && pos > kFoodAfter && !g->isdead) {
+        g->player.hp = g->player.max_hp;
+        food -= 1;
+        write_food_text();
+        if (auto* heal = get<AudioPlayer>("UI/heal")) heal->play();
+        show_food();
+    }
+}
+
+void battle::go_an(int) {
+    GlobalScript* g = GlobalScript::of(*this);
+    auto* root = parent();
+    auto* table = root ? root->get<ResourceTable>("res_preloader") : nullptr;
+    auto* soul = get<player>("BackBufferCopy/Player");
+    if (!g || !table) return;
+    auto made = table->instantiate_as<gameisover>("gameisover");
+    if (!made) {
+        std::fprintf(stderr, "battle: no game-over animation in res_preloader\n");
+        return;
+    }
+    made->color = Color(0, 0, 0, 0);
+    if (g->s_save.game_over_type == 2) {
+        made->size = {0, 0};
+        made->position = soul ? to_local(soul->global_position()) : Vec2{};
+    } else {
+        made->size = gameisover::kFullSize;
+        made->position = gameisover::kFullCorner;
+    }
+    made->z_index = 500;
+    made->res_preloader = table;
+    made->bgm1 = get<AudioPlayer>("BGM1");
+    made->soul = soul;
+    add_child(std::move(made));
+    if (auto* d2 = get_node("darkness2")) d2->queue_free();
+}
+
+}  // namespace qm::game

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/resource_table.h"
+
+namespace qm::game {
+
+// Fills the main battle's res_preloader: waves, the soul's companions, the
+// game-over pieces, the dust scenes, subtitles, pictures, fonts, songs and
+// sounds, then the attack objects.
+void fill_battle_resources(ResourceTable& table);
+
+// The songs of the main battle by name, as the song choices name them.
+void add_battle_songs(ResourceTable& table);
+
+}  // namespace qm::game

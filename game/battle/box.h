@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/node2d.h"
+
+namespace qm::game {
+
+// The battle box: copies the box fields of GlobalScript onto its walls,
+// background and mask at every fixed step. It keeps no state of its own.
+class Box : public Node2D {
+public:
+    Box() : Node2D("Box") {}
+
+    // Switches the inner body's shape off (true) or on (false).
+    void CBox(bool a);
+
+    // The attack layer to keep inside the box (set by the scene).
+    Node2D* clip_layer = nullptr;
+
+protected:
+    void ready() override;
+    void physics_process(double dt) override;
+
+private:
+    void update_clip();
+};
+
+}  // namespace qm::game

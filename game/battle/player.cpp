@@ -1,0 +1,254 @@
+#include "game/battle/player.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_player.h"
+#include "engine/input/input.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/render/nodes/animated_sprite_2d.h"
+#include "game/battle/pglow.h"
+#include "game/battle/soul_modes.h"
+#include "game/shell/global_script.h"
+
+namespace qm::game {
+
+GlobalScript* player::g() const { return GlobalScript::of(*this); }
+
+AnimatedSprite2D* player::sprite() const { return get<AnimatedSprite2D>("AnimatedSprite2D"); }
+Area2D* player::hitbox() const { return get<Area2D>("Hitbox"); }
+
+void player::play_sound(const char* name) const {
+    if (auto* s = get<AudioPlayer>(name)) s->play();
+}
+
+bool player::held(const char* action) const {
+    auto* in = tree()->service<Input>();
+    return in && in->get_action_strength(action) > 0;
+}
+
+double player::axis_x() const {
+    auto* in = tree()->service<Input>();
+    return in ? in->get_action_strength("right") - in->get_action_strength("left") : 0;
+}
+
+double player::axis_y() const {
+    auto* in = tree()->service<Input>();
+    return in ? in->get_action_strength("down") - in->get_action_strength("up") : 0;
+}
+
+void player::enter_tree() {
+    if (auto* gs = g()) gs->battle_beaten.connect(life(), [this] { beaten_ = true; });
+}
+
+void player::ready() { position.y = kStartY; }
+
+void player::set_mode(int a, bool tint, bool ding, bool glow) {
+    if (const SoulMode* m = soul_mode(a)) {
+        if (tint) modulate = Color(m->tint.r, m->tint.g, m->tint.b, modulate.a);
+        rotation_degrees = m->rotation;
+        if (m->move == SoulMode::Move::Free || m->move == SoulMode::Move::Orange ||
+            m->move == SoulMode::Move::Vertical)
+            up_direction = m->up;
+    }
+    mode = a;
+    if (ding) play_sound("ding");
+    if (glow) add_glow(true);
+}
+
+void player::changemode(int a, bool ding, bool glow) { set_mode(a, true, ding, glow); }
+void player::changemode_ex(int a, bool ding, bool glow) { set_mode(a, false, ding, glow); }
+
+void player::slam(double a) {
+    onslam = true;
+    fall_speed = a;
+}
+
+void player::heal(double h) {
+    GlobalScript* gs = g();
+    if (!gs) return;
+    if (h < 0) {
+        if (-h >= gs->krhp) gs->krkill = true;
+        hurt(static_cast<int>(-h), 0);
+        return;
+    }
+    int missing = gs->player.max_hp - gs->player.hp;
+    gs->player.hp += h > missing ? missing : static_cast<int>(h);
+    play_sound("healsound");
+}
+
+void player::hurt(int h, double c) {
+    GlobalScript* gs = g();
+    if (!gs || cooldown < maxcooldown || gs->isdead || beaten_) return;
+    if (gs->krhp <= 1 && gs->player.hp <= 1) gs->krkill = true;
+    gs->player.hp -= h;
+    krcooldown = 0.03;
+    gs->krhp -= h / 2.0;
+    play_sound("hurtsound");
+    cooldown = c;
+}
+
+void player::add_glow(bool own_tint) {
+    auto glow = std::make_unique<pglow>("pglow", res_preloader ? res_preloader->get<Texture>("heart") : nullptr);
+    if (own_tint) glow->modulate = modulate;
+    add_child(std::move(glow));
+}
+
+void player::process(double dt) {
+    GlobalScript* gs = g();
+    if (!gs) return;
+    gs->death = {position, rotation_degrees, modulate};
+
+    auto* in = tree()->service<Input>();
+    speed = in && in->is_action_pressed("cancel") ? maxspeed / 2 : maxspeed;
+
+    AnimatedSprite2D* spr = sprite();
+    if (cooldown < maxcooldown) {
+        cooldown += dt;
+        if (spr) spr->modulate.a = 0.75 + 0.25 * std::sin(30 * timer);
+    } else if (spr) {
+        spr->modulate.a = 1;
+    }
+
+    if (gs->kr) {
+        if (gs->krhp > gs->player.hp && krcooldown <= 0)
+            gs->krhp += (gs->player.hp - 1 - gs->krhp) * dt / krspeed;
+        else
+            krcooldown -= dt;
+    }
+
+    if (timer > 0) {
+        timer -= dt;
+    } else if (spr && spr->frame() != 0 && !gs->isdead) {
+        add_glow(false);
+        spr->set_frame(0);
+    }
+
+    if (timer2 > 0.01) {
+        if (res_preloader && parent()) {
+            if (auto shadow = res_preloader->instantiate("soulshadow")) {
+                if (auto* s = dynamic_cast<Node2D*>(shadow.get())) {
+                    s->modulate = modulate;
+                    s->position = position;
+                    s->z_index = 1;
+                }
+                parent()->add_child(std::move(shadow));
+            }
+        }
+        timer2 = 0;
+    } else if (mode == 5) {
+        timer2 += dt;
+    }
+}
+
+void player::physics_process(double dt) {
+    GlobalScript* gs = g();
+    if (gs && gs->canMove) move_step(dt);
+    hit_test();
+}
+
+void player::move_step(double dt) {
+    const SoulMode* m = soul_mode(mode);
+    if (!m) return;
+    switch (m->move) {
+    case SoulMode::Move::Free:
+        velocity = {axis_x() * speed, axis_y() * speed};
+        move_and_slide();
+        break;
+    case SoulMode::Move::Vertical:
+        velocity = {0, axis_y() * speed};
+        move_and_slide();
+        break;
+    case SoulMode::Move::Orange: {
+        // Single directions first, then the diagonals override them.
+        static constexpr struct { const char* a; const char* b; Vec2 d; } kDirs[] = {
+            {"left", nullptr, {-1, 0}}, {"right", nullptr, {1, 0}}, {"up", nullptr, {0, -1}}, {"down", nullptr, {0, 1}},
+        };
+        static constexpr struct { const char* a; const char* b; Vec2 d; } kDiagonals[] = {
+            {"left", "up", {-1, -1}}, {"right", "up", {1, -1}}, {"left", "down", {-1, 1}}, {"right", "down", {1, 1}},
+        };
+        for (const auto& d : kDirs)
+            if (held(d.a)) { osoul = d.d; break; }
+        for (const auto& d : kDiagonals)
+            if (held(d.a) && held(d.b)) { osoul = d.d; break; }
+        velocity = osoul * speed;
+        move_and_slide();
+        break;
+    }
+    case SoulMode::Move::Gravity:
+        gravity_step(dt);
+        break;
+    }
+}
+
+void player::gravity_step(double dt) {
+    const SoulMode& m = *soul_mode(mode);
+    double& v = fall_speed;
+    if (v > 15 && v < 240) fall_gravity = 540;
+    else if (v > -30 && v <= 15) fall_gravity = 180;
+    else if (v > -120 && v <= -30) fall_gravity = 450;
+    else if (v <= -120) fall_gravity = 180;
+
+    if (!is_on_floor()) v += fall_gravity * fl_speed1 * dt;
+    else if (!jump_input && !onslam) v = 0;
+
+    jump_input = held(m.jump);
+    if (m.axis_vertical) move_input = {v * fl_speed2 * m.sign, axis_y() * speed};
+    else move_input = {axis_x() * speed, v * fl_speed2 * m.sign};
+    jump_direction = m.jump_direction;
+
+    up_direction = jump_direction;
+    velocity = move_input;
+    move_and_slide();
+
+    if (!is_on_ceiling()) {
+        if (is_on_floor() && jump_input && !onslam) v = -180;
+        else if (!jump_input && v <= -30) v = -30;
+    } else if (!onslam) {
+        v = 0;
+    }
+
+    velocity = {0, 0};
+    move_and_slide();
+    if (is_on_floor() && onslam) {
+        onslam = false;
+        if (GlobalScript* gs = g()) gs->c_shake.emit(8, 10);
+    }
+}
+
+void player::hit_test() {
+    Area2D* hb = hitbox();
+    GlobalScript* gs = g();
+    if (!hb || !gs) return;
+    for (Area2D* a : hb->get_overlapping_areas()) {
+        Node* root = a->owner_node();
+        if (!root) continue;
+        HitResult r;
+        if (!judge_hit(*hits, *root, gs->moving, r)) continue;
+        hurt(r.damage, r.cooldown);
+        if (r.red) red_hit_effects(*root);
+    }
+}
+
+namespace {
+void hit_shape_off(Node& n) {
+    if (auto* s = n.get<CollisionShapeNode>("Hitbox/CollisionPolygon2D")) s->disabled = true;
+}
+}  // namespace
+
+void player::red_hit_effects(Node& root) {
+    auto flash = std::make_unique<pglow>("flash", res_preloader ? res_preloader->get<Texture>("pixel_sprite") : nullptr);
+    flash->scale = {8, 960};
+    flash->z_index = -1;
+    add_child(std::move(flash));
+    if (GlobalScript* gs = g()) gs->c_shake.emit(8, 10);
+    if (AnimatedSprite2D* spr = sprite()) spr->set_frame(1);
+    timer = 2;
+    if (root.is_in_group("Spam")) {
+        for (const auto& c : root.children()) hit_shape_off(*c);
+    } else {
+        hit_shape_off(root);
+    }
+}
+
+}  // namespace qm::game

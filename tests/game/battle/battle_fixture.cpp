@@ -1,0 +1,68 @@
+#include "tests/game/battle/battle_fixture.h"
+
+#include <algorithm>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/null/null_audio_device.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/physics_world.h"
+#include "game/battle/battle_scene.h"
+#include "game/battle/idle_wave.h"
+
+namespace qm::test {
+
+int SilentSong::read(std::int64_t frame, int count, float* out) const {
+    int n = static_cast<int>(std::clamp<std::int64_t>(frames_ - frame, 0, count));
+    std::fill(out, out + 2 * n, 0.0f);
+    return n;
+}
+
+BattleTest::BattleTest() {
+    if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
+    if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
+    g = d.tree().root()->make_child<game::GlobalScript>();
+    g->change_scene.connect([this](int id) { scene_requests.push_back(id); });
+    g->go_anim.connect([this](int a) { go_anims.push_back(a); });
+}
+
+game::in_battle* BattleTest::open(int difficulty, const std::function<void(game::GlobalScript&)>& before) {
+    g->difficulty = difficulty;
+    if (before) before(*g);
+    Node* n = d.open_scene([] {
+        auto scene = game::make_battle_scene();
+        auto song = std::make_shared<SilentSong>();
+        auto* table = scene->get<ResourceTable>("res_preloader");
+        for (const char* s : {"qmk_original", "qmk_remix_2", "qmk_remix_3", "singing_qmk_rus_1", "qmk_vesk_remix_1",
+                              "qmk_vesk_remix_3"})
+            table->set<AudioStream>(s, song);
+        // The engine's tests run without a timeline: every mode gets the idle wave.
+        for (const char* w : {"normal_mode", "practice_mode", "extreme_mode", "hardmode"})
+            table->set_scene(w, [] { return std::make_unique<game::idle_wave>(); });
+        return std::unique_ptr<Node>(std::move(scene));
+    });
+    root = dynamic_cast<game::in_battle*>(n);
+    return root;
+}
+
+game::player* BattleTest::soul() const { return root->get<game::player>("battle/BackBufferCopy/Player"); }
+game::battle* BattleTest::battle_node() const { return root->battle_node(); }
+AudioPlayer* BattleTest::bgm() const { return root->bgm(); }
+Node2D* BattleTest::attacks_layer() const { return root->get<Node2D>("battle/BackBufferCopy/AttacksLayer"); }
+
+void BattleTest::seek(double seconds) { bgm()->seek(seconds); }
+
+Node2D* BattleTest::add_attack(std::initializer_list<const char*> groups, Vec2 at, double size) {
+    auto a = std::make_unique<Node2D>("attack");
+    for (const char* gr : groups) a->add_to_group(gr);
+    a->mark_scene_root();
+    a->position = at;
+    auto hb = std::make_unique<Area2D>("Hitbox");
+    double h = size / 2;
+    hb->add_child(std::make_unique<CollisionPolygon2D>(
+        "CollisionPolygon2D", std::vector<Vec2>{{-h, -h}, {h, -h}, {h, h}, {-h, h}}));
+    a->add_child(std::move(hb));
+    return attacks_layer()->add(std::move(a));
+}
+
+}  // namespace qm::test

@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_player.h"
+#include "engine/audio/audio_stream.h"
+#include "engine/core/node2d.h"
+#include "game/battle/battle.h"
+#include "game/battle/in_battle.h"
+#include "game/battle/player.h"
+#include "game/shell/global_script.h"
+#include "tests/support/driver/game_driver.h"
+
+namespace qm::test {
+
+// A song of silence with the main battle's length.
+class SilentSong : public AudioStream {
+public:
+    explicit SilentSong(double seconds = 205.3) : frames_(static_cast<std::int64_t>(seconds * 1000)) {}
+    int sample_rate() const override { return 1000; }
+    std::int64_t length_frames() const override { return frames_; }
+    int read(std::int64_t frame, int count, float* out) const override;
+
+private:
+    std::int64_t frames_;
+};
+
+// The main battle, headless, under a GlobalScript of its own.
+class BattleTest : public ::testing::Test {
+protected:
+    BattleTest();
+
+    // Opens the battle for a mode code; `before` may change the run state or
+    // the settings first.
+    game::in_battle* open(int difficulty, const std::function<void(game::GlobalScript&)>& before = {});
+    void step(int frames = 1) { d.step(frames); }
+
+    game::player* soul() const;
+    game::battle* battle_node() const;
+    AudioPlayer* bgm() const;
+    Node2D* attacks_layer() const;
+    // Puts the song at a position (the clock then runs on from there).
+    void seek(double seconds);
+
+    // A hit area scene in the given groups, a square of `size` at `at`.
+    Node2D* add_attack(std::initializer_list<const char*> groups, Vec2 at, double size = 16);
+    // Counts the scene requests.
+    std::vector<int> scene_requests;
+    std::vector<int> go_anims;
+
+    GameDriver d;
+    game::GlobalScript* g = nullptr;
+    game::in_battle* root = nullptr;
+};
+
+}  // namespace qm::test
