@@ -83,9 +83,9 @@ void SceneTree::frame(double dt) {
     for (auto* s : std::vector<FrameServer*>(servers_)) s->end_frame(*this);
 }
 
-void SceneTree::run_physics(double step) {
-    ++physics_index_;
-    // Snapshot: nodes added during the pass start on the next step.
+template <class Fn>
+void SceneTree::for_each_runnable(bool Node::*enabled, Fn&& fn) {
+    // Snapshot: nodes added during the pass start on the next one.
     auto snapshot = order();
     auto can = runnable(snapshot);
     const std::uint64_t epoch = ProcessModeField::changes();
@@ -93,26 +93,21 @@ void SceneTree::run_physics(double step) {
         const Entry& e = snapshot[i];
         if (e.life.expired()) continue;
         Node* n = e.node;
-        if (n->tree_ != this || !n->physics_enabled_) continue;
+        if (n->tree_ != this || !(n->*enabled)) continue;
+        // A pause or mode change made earlier in this pass is honoured at once.
         if (!(epoch == ProcessModeField::changes() ? can[i] : n->can_process())) continue;
-        n->physics_process(step);
+        fn(n);
     }
+}
+
+void SceneTree::run_physics(double step) {
+    ++physics_index_;
+    for_each_runnable(&Node::physics_enabled_, [step](Node* n) { n->physics_process(step); });
     for (auto* s : std::vector<FrameServer*>(servers_)) s->after_physics_step(*this, step);
 }
 
 void SceneTree::run_process(double dt) {
-    auto snapshot = order();
-    auto can = runnable(snapshot);
-    const std::uint64_t epoch = ProcessModeField::changes();
-    for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        const Entry& e = snapshot[i];
-        if (e.life.expired()) continue;
-        Node* n = e.node;
-        if (n->tree_ != this || !n->process_enabled_) continue;
-        // A pause or mode change made earlier in this pass is honoured at once.
-        if (!(epoch == ProcessModeField::changes() ? can[i] : n->can_process())) continue;
-        n->process(dt);
-    }
+    for_each_runnable(&Node::process_enabled_, [dt](Node* n) { n->process(dt); });
 }
 
 void SceneTree::deliver_input_event(const InputEvent& ev) {

@@ -105,6 +105,8 @@ private:
     void collect(Node* n, int parent, std::vector<Entry>& out);
     // Whether each snapshot entry may run this frame, resolved top-down in one pass.
     std::vector<char> runnable(const std::vector<Entry>& snapshot) const;
+    template <class Fn>
+    void for_each_runnable(bool Node::*enabled, Fn&& fn);
     void run_physics(double step);
     void run_process(double dt);
     void run_timers(double dt);
