@@ -1,0 +1,28 @@
+#include "game/attacks/bone2.h"
+
+#include "engine/render/nodes/nine_patch_rect.h"
+#include "game/art/attacks/attack_art.h"
+#include "game/attacks/attack_common.h"
+
+namespace qm::game {
+
+namespace {
+constexpr double kLength = 40;
+}
+
+Bone2::Bone2() : Node2D("Bone2") {
+    add_to_group("Bullet");
+    auto* spr = make_child<NinePatchRect>("Bone", art::bone());
+    spr->patch_margin_top = spr->patch_margin_bottom = art::kBoneKnob;
+    spr->position = {-art::kBoneWidth / 2.0, -kLength / 2};
+    spr->size = {double(art::kBoneWidth), kLength};
+    add_hit_area(*this, "Hitbox", rect_polygon({-3, -kLength / 2}, {6, kLength}));
+    add_exit_notifier(*this, *this, {-10, -kLength / 2 - 10, 20, kLength + 20});
+}
+
+void Bone2::process(double dt) {
+    position += along_local_x(rotation_degrees) * (speed * 10 * dt);
+    if (rotat != 0) rotation_degrees += rotat * dt;
+}
+
+}  // namespace qm::game
