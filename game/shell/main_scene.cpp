@@ -1,6 +1,10 @@
 #include "game/shell/main_scene.h"
 
 #include "engine/core/resource_table.h"
+#include "engine/render/nodes/sub_viewport.h"
+#include "engine/render/nodes/texture_rect.h"
+#include "engine/scene/viewport.h"
+#include "game/shell/cl_for_border.h"
 #include "game/shell/global_script.h"
 #include "game/shell/loading_screen.h"
 #include "game/shell/scene_ids.h"
@@ -8,14 +12,34 @@
 namespace qm::game {
 
 MainScene::MainScene() : Node2D("MainScene") {
-    target_ = make_child<Node2D>("SubViewport");
+    container_ = make_child<TextureRect>("SubViewportContainer");
+    target_ = container_->make_child<SubViewport>("SubViewport");
+    target_->size = kPictureSize;
+    container_->texture = target_->texture();
+    container_->size = kPictureSize;
 }
+
+// The picture sits in the middle of the content: at 960x540 the border shows around it.
+void MainScene::place_picture() {
+    if (!tree()) return;
+    container_->position = (Viewport::of(*tree()).size - kPictureSize) * 0.5;
+}
+
+void MainScene::process(double) { place_picture(); }
+
+Node* MainScene::render_target() const { return target_; }
 
 Node* MainScene::current_scene() const {
     return target_->child_count() ? target_->child(target_->child_count() - 1) : nullptr;
 }
 
 void MainScene::ready() {
+    place_picture();
+    // After an F2 restart the border's copy must show the new picture.
+    if (auto* b = get<cl_for_border>("/root/g_border"); b && b->Border) {
+        b->Border->texture = nullptr;
+        b->Border->texture = target_->texture();
+    }
     if (auto* g = GlobalScript::of(*this)) g->change_scene.connect(life(), [this](int a) { scn(a); });
     launch();
 }

@@ -4,6 +4,11 @@
 #include "engine/core/node2d.h"
 #include "engine/core/task.h"
 
+namespace qm {
+class SubViewport;
+class TextureRect;
+}  // namespace qm
+
 namespace qm::game {
 
 // What MainScene needs of the touch layer.
@@ -20,21 +25,26 @@ public:
     MainScene();
 
     // The node that holds the running scene (or the loading screen).
-    Node* render_target() const { return target_; }
+    Node* render_target() const;
     Node* current_scene() const;
 
     void scn(int a);
     Task the_scn(int a, std::string s);
 
+    // Every game scene is drawn at this size; the border shows around it.
+    static constexpr Vec2 kPictureSize{854, 480};
     static constexpr double kLaunchWait = 0.01;
     static constexpr double kEmptyWait = 0.1;
 
 protected:
     void ready() override;
+    void process(double dt) override;
 
 private:
     Task launch();
-    Node* target_ = nullptr;
+    void place_picture();
+    TextureRect* container_ = nullptr;  // shows the picture at the game's place
+    SubViewport* target_ = nullptr;
     int switch_serial_ = 0;  // a newer request drops an older hand-over still waiting
 };
 

@@ -33,4 +33,18 @@ inline const SceneEntry* scene_entry(int id) {
     return nullptr;
 }
 
+// The battle scene that plays a mode code: 1 for the main battle (0-3, 11,
+// 14), 2 Ostreva (4-6), 4 the old version (7-10), 5 WYX (12, 13), 9 the
+// second phase (15-17); -1 for any other code.
+inline int battle_scene_for(int difficulty) {
+    switch (difficulty) {
+        case 0: case 1: case 2: case 3: case 11: case 14: return 1;
+        case 4: case 5: case 6: return 2;
+        case 7: case 8: case 9: case 10: return 4;
+        case 12: case 13: return 5;
+        case 15: case 16: case 17: return 9;
+        default: return -1;
+    }
+}
+
 }  // namespace qm::game

@@ -88,10 +88,11 @@ TEST_F(Records, AnOlderProgressFileKeepsItsValuesAndGainsTheRest) {
 }
 
 TEST_F(Records, DamagedFilesLoadWithDefaultsAndAreKeptAside) {
+    static constexpr char kGarbage[] = "\x89\x01\xff\xfe garbage \x00\x13";
     struct Case { const char* name; std::string text; bool unusable; };
     const Case cases[] = {
         {"empty", "", true},
-        {"random bytes", std::string("\x89\x01\xff\xfe garbage \x00\x13", 18), true},
+        {"random bytes", std::string(kGarbage, sizeof kGarbage - 1), true},
         {"truncated", R"({"record":"setting_save","language":1,"qmk_re)", true},
         {"another record", R"({"record":"savefile","death_count":3})", true},
         {"not an object", "[1,2,3]", true},

@@ -95,7 +95,11 @@ TEST_F(SceneSwitch, UnknownIdsLoadTheStartScreenAndMissingScenesStayBlack) {
     EXPECT_GT(frames_until("scene:scenes/select_language"), 0);
     EXPECT_EQ(gate->calls, calls);  // left as it was
     EXPECT_FALSE(gate->value);
-    g->change_scene.emit(3);  // no game-over menu registered here
+    // A scene file that cannot be made: the black loading screen stays.
+    for (auto& c : m->render_target()->children()) c->queue_free();
+    auto ls = std::make_unique<loading_screen>();
+    ls->target_scene_path = "scenes/not_a_scene";
+    m->render_target()->add_child(std::move(ls));
     for (int i = 0; i < 30; ++i) tree.step_lockstep();
     EXPECT_NE(dynamic_cast<loading_screen*>(m->current_scene()), nullptr);
 }
