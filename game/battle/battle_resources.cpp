@@ -10,6 +10,7 @@
 #include "game/battle/pglow.h"
 #include "game/battle/subtitles_for_song.h"
 #include "game/music/songs.h"
+#include "game/waves/main_waves.h"
 #include "game/sound/sound_effects.h"
 
 namespace qm::game {
@@ -20,8 +21,8 @@ void add_battle_songs(ResourceTable& t) {
 }
 
 void fill_battle_resources(ResourceTable& t) {
-    // Until the timelines are there every mode runs the idle wave; a timeline
-    // registered under the same name later takes its place.
+    // A mode without a timeline of its own yet runs the idle wave; the
+    // timelines registered below take the names they have.
     for (const char* w : {"normal_mode", "practice_mode", "extreme_mode", "hardmode"})
         t.set_scene(w, [] { return std::make_unique<idle_wave>(); });
 
@@ -40,6 +41,7 @@ void fill_battle_resources(ResourceTable& t) {
         if (auto s = sound_effect(name)) t.set<AudioStream>(name, s);
     add_battle_songs(t);
 
+    register_main_waves(t);
     register_attack_scenes(t, BattleKind::Main);
 }
 

@@ -125,6 +125,13 @@ std::shared_ptr<SpriteFrames> build(const std::string& figure, const std::string
             // The arm swings down: a short animation that stops on its last frame.
             f->add_animation("down", 12, false);
             for (int i : {3, 2, 1, 0}) f->add_frame("down", torso(50, 40, kJacket, kJacketDark, i, false));
+            // The other gestures of the slams, one-shot like "down".
+            const std::pair<const char*, std::vector<int>> gestures[] = {
+                {"up", {0, 1, 2, 3}}, {"left", {0, 2, 1, 0}}, {"right", {0, 1, 2, 0}}};
+            for (const auto& [name, frames] : gestures) {
+                f->add_animation(name, 12, false);
+                for (int i : frames) f->add_frame(name, torso(50, 40, kJacket, kJacketDark, i, false));
+            }
         }
         if (part == "legs") for (int i = 0; i < 2; ++i) add(legs(36, 22, kInk, i));
     } else if (figure == "tolv") {

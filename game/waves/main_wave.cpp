@@ -1,0 +1,272 @@
+#include "game/waves/main_wave.h"
+
+#include <cstdio>
+
+#include "engine/audio/audio_player.h"
+#include "engine/core/tween.h"
+#include "engine/render/nodes/animated_sprite_2d.h"
+#include "game/battle/figure.h"
+#include "game/battle/in_battle.h"
+#include "game/battle/player.h"
+#include "game/shell/global_script.h"
+
+namespace qm::game {
+
+main_wave::main_wave(std::string name, TimelineKind kind, std::shared_ptr<const Timeline> timeline)
+    : WaveNode(std::move(name)), kind_(kind), timeline_(std::move(timeline)) {}
+
+GlobalScript* main_wave::g() const { return GlobalScript::of(*this); }
+
+void main_wave::enter_tree() {
+    // Whatever the death signal carries, the wave goes at the end of that frame.
+    g_ = g();
+    if (g_) g_->go_anim.connect(life(), [this] { del_itself(); });
+}
+
+void main_wave::ready() {
+    battle = dynamic_cast<Node2D*>(parent());
+    if (battle) {
+        AL = battle->get<Node2D>("BackBufferCopy/AttacksLayer");
+        nib = battle->get<Node2D>("BackBufferCopy/not_in_box");
+        darkness = battle->get<Node2D>("darkness");
+        soul = battle->get<player>("BackBufferCopy/Player");
+        kelvo = battle->get<figure>("kelvo");
+        veyra = battle->get<figure>("veyra");
+        tolv = battle->get<figure>("tolv");
+        bgm = battle->get<AudioPlayer>("BGM1");
+        UI = battle->get<Node2D>("UI");
+        darkness2 = battle->get<Node2D>("darkness2");
+        BackBufferCopy = battle->get<Node2D>("BackBufferCopy");
+    }
+    if (GlobalScript* gs = g()) gs->canMove = false;
+    if (bgm) bgm->finished.connect(life(), [this] { end3(); });
+}
+
+void main_wave::del_itself() { queue_free(); }
+
+void main_wave::process(double frame_dt) {
+    if (is_queued_for_deletion() || !g_) return;
+    mus = bgm ? bgm->get_playback_position() : 0.0;
+    timer += frame_dt;
+    spawntimer += frame_dt;
+    spawntimer2 += frame_dt;
+    run_frame(frame_dt);
+}
+
+Task main_wave::run_frame(double frame_dt) {
+    dt = frame_dt;
+    if (!timeline_) co_return;
+    for (const Span& span : timeline_->spans()) {
+        if (!span.window.holds(mus)) continue;
+        for (const Rule& rule : span.rules) {
+            Pause p = rule.run(*this);
+            while (p) {
+                co_await wait(*this, p.seconds);
+                dt = frame_dt;  // the rest of the frame keeps its own frame time
+                p = p.then ? p.then() : Pause{};
+            }
+        }
+    }
+}
+
+std::unique_ptr<Node> main_wave::instantiate(const std::string& name) const {
+    return res_preloader ? res_preloader->instantiate(name) : nullptr;
+}
+
+Node* main_wave::make(const std::string& name, Node* layer) {
+    if (!layer) return nullptr;
+    auto n = instantiate(name);
+    if (!n) return nullptr;
+    count_spawn(name);
+    return layer->add_child(std::move(n));
+}
+
+void main_wave::count_spawn(const std::string& name) {
+    for (auto& [n, c] : spawned)
+        if (n == name) { ++c; return; }
+    spawned.emplace_back(name, 1);
+}
+
+Vec2 main_wave::soul_pos() const {
+    GlobalScript* gs = g();
+    return gs ? gs->death.position : Vec2{};
+}
+
+void main_wave::soul_mode(int m, bool ding_glow) {
+    if (!soul) return;
+    // The extreme timeline keeps the soul's white tint through every change.
+    if (kind_ == TimelineKind::extreme) soul->changemode_ex(m, ding_glow, ding_glow);
+    else soul->changemode(m, ding_glow, ding_glow);
+}
+
+Node2D* main_wave::part(figure* f, const char* path) const { return f ? f->get<Node2D>(path) : nullptr; }
+
+void main_wave::frame_of(figure* f, const char* path, int frame) {
+    if (auto* s = dynamic_cast<AnimatedSprite2D*>(part(f, path))) s->set_frame(frame);
+}
+
+Node2D* main_wave::battle_child(const char* path) const { return battle ? battle->get<Node2D>(path) : nullptr; }
+
+void main_wave::free_children(Node* layer) {
+    if (!layer) return;
+    for (const auto& c : layer->children()) c->queue_free();
+}
+
+void main_wave::free_in_group(Node* layer, const char* group) {
+    each_in_group(layer, group, [](Node& n) { n.queue_free(); });
+}
+
+void main_wave::black_screen() {
+    if (!darkness) return;
+    darkness->modulate.a = 1;
+    darkness->show();
+}
+
+void main_wave::screen_clear() {
+    if (!darkness) return;
+    darkness->modulate.a = 0;
+    darkness->hide();
+}
+
+// --- ending steps
+
+void main_wave::end1_1() {
+    soul_mode(1);
+    frame_of(kelvo, "head", 6);
+    if (tolv) {
+        tolv->anim = -1;
+        if (auto* dust = dynamic_cast<Node2D*>(make("tolv_death", nib))) dust->position = tolv->position + Vec2{6, 1};
+        tolv->hide();
+    }
+}
+
+Task main_wave::end1() {
+    end1_1();
+    std::vector<Handle<Node2D>> fakes;
+    each_in_group(nib, "fake_vb", [&](Node& n) {
+        Handle<Node2D> h;
+        h.set(dynamic_cast<Node2D*>(&n));
+        fakes.push_back(h);
+    });
+    for (auto& h : fakes) {
+        Node2D* n = h.get();
+        if (!n) continue;
+        auto tw = create_tween();
+        tw->set_parallel();
+        tw->tween_property<double>([h] { return h ? h->rotation_degrees : 0.0; },
+                                   [h](const double& v) { if (h) h->rotation_degrees = v; }, 120.0, 1.0)
+            ->set_trans(Trans::Linear);
+        tw->tween_property<Vec2>([h] { return h ? h->position : Vec2{}; },
+                                 [h](const Vec2& v) { if (h) h->position = v; }, Vec2{-170, 380}, 1.0)
+            ->set_trans(Trans::Quad)
+            ->set_ease(Ease::InOut);
+        co_await finished(*this, tw);
+        if (Node2D* done = h.get()) done->queue_free();
+    }
+}
+
+void main_wave::end2() {
+    if (kelvo) {
+        if (auto* dust = dynamic_cast<Node2D*>(make("kelvo_death", nib))) dust->position = kelvo->position + Vec2{-1, 1};
+        kelvo->hide();
+    }
+    soul_mode(0);
+    if (veyra) {
+        if (Node2D* h = plain_sprite(*this, "heart", nib, veyra->position + Vec2{3, -75})) {
+            h->modulate = Color(1, 0, 0);
+            h->z_index = -1;
+            h->z_as_relative = false;
+            h->add_to_group("ht");
+        }
+        auto tw = create_tween();
+        tw->tween_ref(veyra->modulate, Color(1, 1, 1, 0), 0.75)->set_trans(Trans::Linear);
+    }
+}
+
+Task main_wave::end3() {
+    if (beaten_) co_return;
+    beaten_ = true;
+    if (GlobalScript* gs = g()) gs->battle_beaten.emit();
+    if (darkness) {
+        darkness->show();
+        darkness->modulate.a = 0;
+        auto tw = create_tween();
+        tw->tween_ref(darkness->modulate.a, 1.0, 2.0)->set_trans(Trans::Linear);
+        co_await finished(*this, tw);
+        darkness->modulate.a = 1;
+    }
+    co_await wait(*this, 1.0);
+    if (GlobalScript* gs = g()) gs->change_scene.emit(scene_after_win());
+}
+
+int main_wave::scene_after_win() const {
+    // Only an extreme win that debug mode never touched earns the congratulations.
+    if (kind_ != TimelineKind::extreme) return 0;
+    auto* root = battle ? dynamic_cast<in_battle*>(battle->parent()) : nullptr;
+    return root && root->cheat ? 0 : 10;
+}
+
+// --- the fake attack turn's callbacks
+
+namespace {
+// Moves a figure's x through a list of places, one every 0.04 s.
+Task jerk(main_wave& w, figure* f, std::vector<double> xs) {
+    for (double x : xs) {
+        co_await wait(w, 0.04);
+        if (f) f->position.x = x;
+    }
+}
+}  // namespace
+
+void main_wave::a1_finished() {
+    free_in_group(nib, "sl1");
+    if (!kelvo) return;
+    frame_of(kelvo, "legs", 1);
+    frame_of(kelvo, "torso", 2);
+    if (Node2D* t = part(kelvo, "torso")) t->position = {0, -42};
+    if (Node2D* h = part(kelvo, "head")) h->position = {0, -82};
+    kelvo->position.y = 5;
+    kelvo->position.x = 20;
+    jerk(*this, kelvo, {-20, 10, -10, 5, -5, 0});
+}
+
+void main_wave::a2_1() {
+    Node2D* ciga = part(tolv, "head/ciga");
+    if (!ciga) return;
+    auto tw = create_tween();
+    tw->set_parallel();
+    tw->tween_ref(ciga->position, Vec2{-30, 10}, 0.3)->set_trans(Trans::Circ)->set_ease(Ease::InOut);
+    tw->tween_ref(ciga->modulate, Color(1, 1, 1, 0), 0.3)->set_trans(Trans::Linear);
+    tw->tween_ref(ciga->rotation_degrees, -50.0, 0.3)->set_trans(Trans::Linear);
+}
+
+Task main_wave::a2_finished() {
+    free_in_group(nib, "sl2");
+    if (!tolv) co_return;
+    frame_of(tolv, "torso", 2);
+    a2_1();
+    tolv->position.x = 130;
+    co_await wait(*this, 0.05);
+    tolv->position.x = 100;
+    jerk(*this, tolv, {122.5, 107.5, 118, 110, 117});
+}
+
+Task main_wave::a3_finished() {
+    free_in_group(nib, "sl3");
+    if (veyra) {
+        frame_of(veyra, "legs", 1);
+        frame_of(veyra, "torso", 4);
+        frame_of(veyra, "head", 6);
+        veyra->position.y = 0;
+        if (Node2D* t = part(veyra, "torso")) t->position = {-2, -20};
+        if (Node2D* h = part(veyra, "head")) h->position = {3, -70};
+        veyra->position.x = -90;
+    }
+    for (double x : {-130.0, -110.0, -100.0, -120.0, -110.0, -120.0}) {
+        co_await wait(*this, 0.04);
+        if (veyra) veyra->position.x = x;
+    }
+    state = 93;
+}
+
+}  // namespace qm::game

@@ -1,0 +1,291 @@
+// The main timeline in (47.0, 80.0): platforms and bone rows in the wide box,
+// the box at 400 wide with beam skulls at the soul's height, the swap of the
+// figures, and the red knives, the knife wall and the knife rain.
+#include <cmath>
+
+#include "engine/core/toward.h"
+#include "game/attacks/knife.h"
+#include "game/attacks/knifesspam.h"
+#include "game/battle/figure.h"
+#include "game/battle/player.h"
+#include "game/shell/global_script.h"
+#include "game/waves/main_wave.h"
+#include "game/waves/normal_mode.h"
+
+namespace qm::game {
+
+namespace {
+constexpr double kDeg = 57.2958;
+constexpr double kEps = 1e-9;
+
+double aim_at_soul(const main_wave& w, Vec2 from) {
+    const Vec2 s = w.soul_pos();
+    return kDeg * std::atan2(s.y - from.y, s.x - from.x);
+}
+
+// Row 2a: the fast bone pair, the floor bone first.
+void fast_pair(main_wave& w) {
+    const GlobalScript& b = w.G();
+    bone(w, "bone_scaling", w.AL,
+         {.at = {b.boxx + b.boxw / 2 + 10, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = 85, .xspeed = -250});
+    bone(w, "bone_scaling", w.AL,
+         {.at = {b.boxx - b.boxw / 2 - 10, b.boxy - b.boxh / 2 + 4}, .mode = 0, .siz = 45, .xspeed = 250,
+          .paint = Paint::cyan});
+}
+
+// Row 2b: a platform over three bones from the inner one outward.
+void platform_turn(main_wave& w, double plat_dy, double siz) {
+    const GlobalScript& b = w.G();
+    plat(w, {b.boxx + b.boxw / 2 + 25, b.boxy + plat_dy}, {-125, 0}, {1.1, 1});
+    for (double dx : {10.0, 25.0, 40.0})
+        bone(w, "bone_scaling", w.AL,
+             {.at = {b.boxx + b.boxw / 2 + dx, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = siz, .xspeed = -125});
+}
+
+// Row 9b: the knife wall, ten red knives that launch one after another.
+struct WallKnife {
+    Vec2 start;   // from the box centre
+    Vec2 target;  // from the box centre
+    double a0, a1;
+    double timer;  // at start
+};
+const WallKnife kKnifeWall[] = {
+    {{-330, -65}, {-140, -65}, 90, -90, -0.5},  {{-330, -32}, {-140, -32}, 90, -90, -1.0},
+    {{-330, 0}, {-140, 0}, 90, -90, -1.25},     {{-330, 32}, {-140, 32}, 90, -90, -0.75},
+    {{-330, 65}, {-140, 65}, 90, -90, 0},       {{330, 65}, {140, 65}, -90, 90, -1.0},
+    {{330, 32}, {140, 32}, -90, 90, -0.25},     {{330, 0}, {140, 0}, -90, 90, -1.25},
+    {{330, -32}, {140, -32}, -90, 90, -0.75},   {{330, -65}, {140, -65}, -90, 90, -0.5},
+};
+
+void knife_wall(main_wave& w) {
+    const Vec2 c{w.G().boxx, w.G().boxy};
+    for (const WallKnife& r : kKnifeWall) {
+        knife* k = direct_knife(w, w.nib, c + r.start, c + r.target, r.a0, r.a1);
+        if (!k) continue;
+        k->scale = {-2, 2};
+        k->lifetime = 5.0;
+        k->boost = 400;
+        k->speed = -50;
+        k->modulate.a = 0;
+        k->aspeed = 3;
+        if (w.by_mode(true, false)) make_red(*k);
+        k->add_to_group("var1");
+        k->timer = r.timer;
+    }
+}
+
+// The rain's tboost for the value spawntimer2 has just reached.
+double rain_tboost(double v) {
+    if (v <= 2) return 1;
+    if (v <= 4) return 0.9;
+    if (v <= 6) return 0.8;
+    if (v <= 8) return 0.7;
+    if (v <= 10) return 0.6;
+    if (v <= 12) return 0.5;
+    return 0.4;
+}
+
+// Row 11: two closing knife walls and eleven pairs of knives between them.
+void knife_rain(main_wave& w) {
+    w.spawntimer2 = 0;
+    const GlobalScript& b = w.G();
+    if (auto* top = dynamic_cast<Node2D*>(w.make("knifesspam", w.AL))) top->position = {0, b.boxy - 118};
+    if (auto* low = dynamic_cast<Node2D*>(w.make("knifesspam", w.AL))) {
+        low->position = {0, b.boxy + 118};
+        low->rotation_degrees = 180;
+    }
+    for (int pair = 0; pair < 11; ++pair) {
+        const Vec2 lt{b.boxx + w.rng.randf_range(-200, -100), b.boxy + w.rng.randf_range(-65, 65)};
+        knife* l = direct_knife(w, w.nib, {b.boxx - 330, b.boxy}, lt, 90, -90);
+        const Vec2 rt{b.boxx + w.rng.randf_range(100, 200), b.boxy + w.rng.randf_range(-65, 65)};
+        knife* r = direct_knife(w, w.nib, {b.boxx + 330, b.boxy}, rt, -90, 90);
+        w.spawntimer2 += 2;
+        for (knife* k : {l, r}) {
+            if (!k) continue;
+            k->scale = {-2, 2};
+            k->lifetime = 5.0;
+            k->boost = 300;
+            k->speed = -50;
+            k->modulate.a = 0;
+            k->aspeed = 2;
+            k->add_to_group("var2");
+            k->tboost = rain_tboost(w.spawntimer2);
+        }
+    }
+    w.state += 1;
+}
+
+// Row 13: four knives about the soul that fly back in through its place.
+void knives_about_soul(main_wave& w) {
+    const Vec2 s = w.soul_pos();
+    const KnifeArgs k{.scale = {2, 2}, .boost = 500, .tboost = 10, .speed = -60, .red = false,
+                      .warning = Warning::shown, .alpha = {0, 4}};
+    struct Place { Vec2 start, target; double a; };
+    for (const Place& p : {Place{{0, -50}, {0, -150}, 0}, Place{{0, 50}, {0, 150}, 180},
+                           Place{{-50, 0}, {-150, 0}, -90}, Place{{50, 0}, {150, 0}, 90}}) {
+        KnifeArgs a = k;
+        a.start = s + p.start;
+        a.target = s + p.target;
+        a.a0 = a.a1 = p.a;
+        w.knife(a);
+    }
+}
+}  // namespace
+
+void add_47_to_80(Timeline& t) {
+    t.span("47 to 80", win("(47.0, 80.0)"));
+
+    t.window("1", win("(48.0, 59.0)"), [](main_wave& w) {
+        // 1a, a chain on veyra's opacity
+        if (w.veyra) {
+            double& a = w.veyra->modulate.a;
+            if (w.ochered == 0 && a < 0.3 && exceeds(w.spawntimer2, 0.4)) a += w.dt / 3;
+            else if (w.ochered == 1 && a > 0 && exceeds(w.spawntimer2, 0.4)) a -= w.dt / 2.5;
+        }
+        // 1b, homing
+        const Vec2 s = w.soul_pos();
+        w.each<knife>(w.nib, {"Knife"}, [&](knife& k) {
+            k.ignore = true;
+            if (k.timer < 1) {
+                k.position.x = toward(k.position.x, s.x, w.dt, 4);
+                k.position.y = toward(k.position.y, k.pos.y, w.dt, 8);
+                k.rotation_degrees = toward(k.rotation_degrees, k.rot, w.dt, 8);
+            }
+        });
+    });
+    t.spawner("2", win("(48.0, 59.0)"), Clock::spawntimer2, 1.5, [](main_wave& w) {
+        if (w.mus > 48.5 && w.ochered == 1) fast_pair(w);  // 2a
+        if (w.ochered == 0 && w.mus < 58.0) {              // 2b, turn 0
+            platform_turn(w, 0, 55);
+            w.ochered = 1;
+        } else if (w.ochered == 1 && w.mus < 58.0) {       // 2b, turn 1
+            const Vec2 s = w.soul_pos();
+            w.knife({.start = {s.x, 260}, .target = {s.x, 200}, .a0 = 180, .a1 = 180, .scale = {2, 2},
+                     .lifetime = 6.0, .red = false, .warning = w.by_mode(Warning::hidden, Warning::shown)});
+            platform_turn(w, -40, 95);
+            w.ochered = 0;
+        }
+    });
+    t.window("3", win("(59.8, 60.0]"), [](main_wave& w) { w.G().boxw = toward(w.G().boxw, 400.0, w.dt, 10); });
+    t.step("4", win("(60.0, 60.5)"), state_is(6), [](main_wave& w) {
+        w.G().boxw = 400;
+        if (w.soul) {
+            w.soul->maxspeed = 150;
+            w.soul->fl_speed1 = 1.3;
+            w.soul->fl_speed2 = 1.3;
+        }
+        w.frame_of(w.kelvo, "head", 4);
+        w.ochered = 0;
+        w.state = 7;
+    });
+    t.spawner("5", win("(61.0, 71.0]"), Clock::spawntimer2, by_mode(1.15, 1.2), [](main_wave& w) {
+        const double sy = w.soul_pos().y;
+        w.VB({.start = {-400, sy}, .target = {-260, sy}, .a0 = 90, .a1 = -90, .scale = {1.5, 2}, .lifetime = 5.0,
+              .speed = 0.8, .holdfire = 0.4, .firespeed = 0.4, .shake = {10, 10}});
+        w.VB({.start = {400, sy}, .target = {260, sy}, .a0 = -90, .a1 = 90, .scale = {1.5, 2}, .lifetime = 5.0,
+              .speed = 0.8, .holdfire = 0.4, .firespeed = 0.4, .shake = {10, 10}});
+    });
+    t.spawner("6", win("(60.0, 71.0]"), Clock::spawntimer, 0.8, [](main_wave& w) {
+        const GlobalScript& b = w.G();
+        if (w.ochered == 0) {
+            bone(w, "bone_scaling", w.AL,
+                 {.at = {b.boxx + b.boxw / 2 + 55, b.boxy - b.boxh / 2 + 50}, .mode = 0, .siz = 20, .xspeed = -150});
+            bone(w, "bone_scaling", w.AL,
+                 {.at = {b.boxx - b.boxw / 2 - 55, b.boxy + b.boxh / 2 - 50}, .mode = 2, .siz = 20, .xspeed = 150});
+            w.ochered = 3;
+        } else {
+            w.ochered -= 1;
+        }
+        bone(w, "bone_scaling", w.AL,
+             {.at = {b.boxx + b.boxw / 2 - 2, b.boxy - b.boxh / 2 + 4}, .mode = 0, .siz = 20, .xspeed = -150});
+        bone(w, "bone_scaling", w.AL,
+             {.at = {b.boxx - b.boxw / 2 + 2, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = 20, .xspeed = 150});
+        plat(w, {b.boxx - b.boxw / 2 - 25, b.boxy + 22}, {150, 0});
+        plat(w, {b.boxx + b.boxw / 2 + 25, b.boxy - 22}, {-150, 0});
+    });
+    t.chain("7", {
+        step_link("7a", win("(70.5, 71.0)"), state_at_most(7), [](main_wave& w) {
+            w.frame_of(w.kelvo, "head", 3);
+            if (Node2D* s = w.part(w.kelvo, "head/sweat")) s->show();
+            if (w.veyra) w.veyra->position.x = 375;
+            w.state = 8;
+        }),
+        step_link("7b", win("(71.0, 71.5)"), state_at_most(8), [](main_wave& w) {
+            if (w.kelvo) w.kelvo->anim = -1;
+            if (w.veyra) w.veyra->modulate.a = 1;
+            w.state = 9;
+        }),
+        step_link("7c", win("(72.0, 72.5)"), state_at_most(9), [](main_wave& w) {
+            w.frame_of(w.kelvo, "torso", 1);
+            w.frame_of(w.kelvo, "head", 7);
+            w.frame_of(w.veyra, "head", 0);
+            w.state = 10;
+        }),
+        step_link("7d", win("(73.25, 74.0)"), state_is(10), [](main_wave& w) {
+            w.frame_of(w.kelvo, "torso", 0);
+            w.frame_of(w.kelvo, "head", 0);
+            w.soul_mode(0, true);
+            w.state = 11;
+        }),
+    });
+    t.window("8", win("[73.25, 74.0]"), [](main_wave& w) {
+        GlobalScript& b = w.G();
+        if (w.veyra) w.veyra->position.x = toward(w.veyra->position.x, 0.0, w.dt, 10);
+        if (w.kelvo) w.kelvo->position.x = toward(w.kelvo->position.x, 375.0, w.dt, 10);
+        b.boxw = toward(b.boxw, 155.0, w.dt, 9);
+        b.boxh = toward(b.boxh, 155.0, w.dt, 10);
+        b.boxy = toward(b.boxy, 75.0, w.dt, 10);
+    });
+    t.chain("9", {
+        step_link("9a", win("above 73.5"), state_at_most(11), [](main_wave& w) {
+            const double sy = w.soul_pos().y;
+            const bool red = w.by_mode(true, false);
+            w.knife({.start = {-320, sy}, .target = {-320, sy}, .a0 = -90, .a1 = -90, .scale = {-2, 2}, .red = red,
+                     .warning = Warning::shown});
+            w.knife({.start = {320, sy}, .target = {320, sy}, .a0 = 90, .a1 = 90, .scale = {-2, 2}, .red = red,
+                     .warning = Warning::shown});
+            w.each<knife>(w.nib, {"Knife"}, [](knife& k) {
+                if (k.timer < 1) {
+                    k.speed = 150;
+                    k.timer = 1;
+                }
+            });
+            w.state += 1;
+        }),
+        step_link("9b", win("above 74.0"), state_at_most(12), [](main_wave& w) {
+            knife_wall(w);
+            w.state += 1;
+        }),
+    });
+    t.window("10", win("[74.0, 78.0)"), [](main_wave& w) {
+        w.each<knife>(w.nib, {"Knife", "var1"}, [&](knife& k) {
+            if (k.timer >= 1.0 - kEps && k.timer <= 1.02 + kEps) {
+                k.rot = aim_at_soul(w, k.position) - 90;
+                k.rotation_degrees = k.rot;
+            }
+        });
+    });
+    t.step("11", win("from 76.15"), state_at_most(13), [](main_wave& w) { knife_rain(w); });
+    t.window("12", win("[76.15, 79.0)"), [](main_wave& w) {
+        if (w.AL) {  // 12a, the walls
+            for (const auto& c : w.AL->children()) {
+                auto* wall = dynamic_cast<knifesspam*>(c.get());
+                if (!wall || !wall->is_in_group("Spam") || wall->is_queued_for_deletion()) continue;
+                const double in = std::abs(wall->rotation_degrees - 180) < 1 ? -1 : 1;  // the turned wall moves up
+                if (wall->timer < 1.0) wall->position.y += in * 85 * w.dt;
+                else if (wall->timer < 1.5) wall->position.y -= in * 160 * w.dt;
+                else wall->queue_free();
+            }
+        }
+        w.each<knife>(w.nib, {"Knife", "var2"}, [&](knife& k) {  // 12b
+            k.modulate.a = toward(k.modulate.a, 1.0, w.dt, 1);
+            if (k.timer < 1.0) {
+                k.rot = aim_at_soul(w, k.position) - 90;
+                k.rotation_degrees = k.rot;
+            }
+        });
+    });
+    t.spawner("13", win("[78.7, 79.0]"), Clock::spawntimer, 0.05, [](main_wave& w) { knives_about_soul(w); });
+}
+
+}  // namespace qm::game

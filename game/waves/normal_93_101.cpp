@@ -1,0 +1,184 @@
+// The main timeline in (79.0, 101.0), rows 20 to 39 (93.0 s to 100.0 s): the
+// spray turned back, the box shrinking under volleys of straight knives, the
+// grin, and the knife ring closing in.
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/toward.h"
+#include "engine/render/nodes/animated_sprite_2d.h"
+#include "engine/render/nodes/sprite_2d.h"
+#include "game/attacks/knife2.h"
+#include "game/battle/figure.h"
+#include "game/shell/global_script.h"
+#include "game/waves/main_wave.h"
+#include "game/waves/normal_mode.h"
+
+namespace qm::game {
+
+namespace {
+// A volley knife: rotation r at a position; the row gives its speed S.
+struct VolleyKnife {
+    double r;
+    Vec2 at;
+};
+
+void volley(main_wave& w, double S, const std::vector<VolleyKnife>& knives, bool red = false) {
+    for (const VolleyKnife& k : knives) {
+        const Vec2 d{std::cos(deg_to_rad(k.r + 90)), std::sin(deg_to_rad(k.r + 90))};
+        straight_knife(w, w.nib, {.at = k.at, .scale = {-2, 2}, .rotation = k.r, .speed = d * S,
+                                  .warning = Warning::shown, .lifetime = 3.0, .red = red});
+    }
+}
+
+// The volley tables, positions from the box fields at the moment of the step.
+std::vector<VolleyKnife> row22(const GlobalScript& b) {
+    return {{0, {-55, b.boxy - 335}},           {0, {35, b.boxy - 335}},
+            {180, {55, b.boxy + 335}},          {180, {-35, b.boxy + 335}},
+            {-90, {b.boxx - 335, b.boxy - 35}}, {-90, {b.boxx - 335, b.boxy + 55}},
+            {90, {b.boxx + 335, b.boxy - 55}},  {90, {b.boxx + 335, b.boxy + 35}}};
+}
+std::vector<VolleyKnife> row24(const GlobalScript& b) {
+    return {{0, {0, b.boxy - 335}}, {180, {0, b.boxy + 335}}, {-90, {b.boxx - 335, b.boxy}}, {90, {b.boxx + 335, b.boxy}}};
+}
+std::vector<VolleyKnife> row26(const GlobalScript& b) {
+    return {{0, {-25, b.boxy - 335}}, {0, {25, b.boxy - 335}}, {180, {-25, b.boxy + 335}}, {180, {25, b.boxy + 335}}};
+}
+std::vector<VolleyKnife> row27(const GlobalScript& b) {
+    return {{90, {b.boxx + 335, b.boxy - 25}}, {90, {b.boxx + 335, b.boxy + 25}},
+            {270, {b.boxx - 335, b.boxy - 25}}, {270, {b.boxx - 335, b.boxy + 25}}};
+}
+std::vector<VolleyKnife> row29(const GlobalScript& b) {
+    return {{45, {b.boxx + 340, b.boxy - 320}}, {225, {b.boxx - 340, b.boxy + 360}}};
+}
+std::vector<VolleyKnife> row30(const GlobalScript& b) {
+    return {{45, {b.boxx + 340, b.boxy - 360}}, {225, {b.boxx - 340, b.boxy + 320}}};
+}
+
+void box_toward(main_wave& w, double size, double rate) {
+    GlobalScript& b = w.G();
+    b.boxw = toward(b.boxw, size, w.dt, rate);
+    b.boxh = toward(b.boxh, size, w.dt, rate);
+}
+
+void figures_y_toward(main_wave& w, double y, double rate) {
+    for (figure* f : {w.kelvo, w.veyra, w.tolv})
+        if (f) f->position.y = toward(f->position.y, y, w.dt, rate);
+}
+
+void eye_glint(main_wave& w, Vec2 at) {
+    if (Node2D* s = glow_sprite(w, "veyra_effect", w.battle, at)) {
+        s->scale = {2.5, 1};
+        s->z_index = 5;
+    }
+}
+
+// Rows 37 to 39 on the knife ring: its sprites' vertical offsets.
+template <class F>
+void ring_sprites(main_wave& w, F f) {
+    if (Node2D* r = w.knife_ring.get())
+        for (const auto& c : r->children())
+            if (auto* s = dynamic_cast<Sprite2D*>(c.get())) f(*s);
+}
+double own_rate(const Sprite2D& s) {
+    return 10 + 7 * std::cos(deg_to_rad(s.rotation_degrees) * std::numbers::pi);
+}
+void jitter(main_wave& w, Node2D& ring) {
+    const GlobalScript& b = w.G();
+    ring.position = {b.boxx + double(w.looks.randi_range(-2, 2)), b.boxy + double(w.looks.randi_range(-2, 2))};
+}
+}  // namespace
+
+void add_93_to_101(Timeline& t) {
+    t.step("20", win("from 93.0"), state_is(29), [](main_wave& w) {
+        w.frame_of(w.veyra, "head", 2);
+        eye_glint(w, {-8, -132});
+        const bool red = w.by_mode(true, false);
+        w.each<knife2>(w.nib, {"Knife2"}, [&](knife2& k) {
+            if (Node2D* warning = dynamic_cast<Node2D*>(k.child(0))) warning->hide();
+            if (red) make_red(k);
+            k.speed = k.speed * -5.0;
+        });
+        w.state = 30;
+    });
+    t.window("21", win("[93.3, 94.0)"), [](main_wave& w) {
+        box_toward(w, 130, 10);
+        figures_y_toward(w, -5, 10);
+    });
+    t.step("22", win("from 93.4"), state_is(30), [](main_wave& w) { volley(w, 125, row22(w.G())); w.state = 31; });
+    t.window("23", win("[93.8, 94.2)"), [](main_wave& w) {
+        box_toward(w, 115, 15);
+        figures_y_toward(w, 5, 15);
+    });
+    t.step("24", win("from 94.0"), state_is(31), [](main_wave& w) { volley(w, 150, row24(w.G())); w.state = 32; });
+    t.window("25", win("[94.4, 94.8)"), [](main_wave& w) { box_toward(w, 70, 15); });
+    t.step("26", win("from 94.6"), state_is(32), [](main_wave& w) { volley(w, 150, row26(w.G())); w.state = 33; });
+    t.step("27", win("from 95.0"), state_is(33), [](main_wave& w) { volley(w, 150, row27(w.G())); w.state = 34; });
+    t.window("28", win("[95.05, 95.3)"), [](main_wave& w) { box_toward(w, 50, 20); });
+    t.step("29", win("from 95.25"), state_is(34), [](main_wave& w) {
+        w.frame_of(w.veyra, "head", 4);
+        volley(w, 150, row29(w.G()));
+        w.state = 35;
+    });
+    t.step("30", win("from 95.7"), state_is(35), [](main_wave& w) { volley(w, 150, row30(w.G())); w.state = 36; });
+    t.step("31", win("from 96.1"), state_is(36), [](main_wave& w) {
+        const GlobalScript& b = w.G();
+        volley(w, 150, {{0, {b.boxx + 15, b.boxy - 335}}}, w.by_mode(true, false));
+        w.state = 37;
+    });
+    t.step("32", win("from 96.2"), state_is(37), [](main_wave& w) {
+        const GlobalScript& b = w.G();
+        volley(w, 150, {{90, {b.boxx + 335, b.boxy + 15}}}, w.by_mode(true, false));
+        w.state = 38;
+    });
+    t.step("33", win("from 96.3"), state_is(38), [](main_wave& w) {
+        const GlobalScript& b = w.G();
+        volley(w, 150, {{180, {b.boxx - 15, b.boxy + 335}}}, w.by_mode(true, false));
+        w.state = 39;
+    });
+    t.window("34", win("[96.7, 97.4)"), [](main_wave& w) {
+        box_toward(w, 20, 20);
+        if (w.veyra) w.veyra->modulate.a = toward(w.veyra->modulate.a, 0.0, w.dt, 10);
+    });
+    t.step("35", win("from 97.3"), state_is(39), [](main_wave& w) {
+        if (auto* smile = dynamic_cast<AnimatedSprite2D*>(w.make("smile", w.nib))) {
+            smile->position = {0, -90};
+            smile->play("default", 10.0);
+            w.grin.set(smile);
+        }
+        w.state = 40;
+    });
+    t.step("36", win("from 97.7"), state_is(40), [](main_wave& w) {
+        auto ring = w.instantiate("knife_krug");
+        if (auto* r = dynamic_cast<Node2D*>(ring.get())) {
+            r->position = {w.G().boxx, w.G().boxy};
+            if (w.practice()) r->modulate = Color(1, 1, 1, 1);
+            w.count_spawn("knife_krug");
+            w.knife_ring.set(static_cast<Node2D*>(w.nib->add_child(std::move(ring))));
+        }
+        w.state = 41;
+    });
+    t.window("37", win("[97.71, 99.2)"), [](main_wave& w) {
+        Node2D* r = w.knife_ring.get();
+        if (!r) return;
+        jitter(w, *r);
+        r->rotation_degrees += 90 * w.dt;
+        r->modulate.a = toward(r->modulate.a, 1.0, w.dt, 10);
+        ring_sprites(w, [&](Sprite2D& s) { s.offset.y = toward(s.offset.y, -45.0, w.dt, own_rate(s)); });
+    });
+    t.window("38", win("[99.2, 99.9)"), [](main_wave& w) {
+        Node2D* r = w.knife_ring.get();
+        if (!r) return;
+        jitter(w, *r);
+        r->rotation_degrees += 120 * w.dt;
+        ring_sprites(w, [&](Sprite2D& s) { s.offset.y = toward(s.offset.y, -120.0, w.dt, own_rate(s)); });
+    });
+    t.window("39", win("[99.9, 100.0)"), [](main_wave& w) {
+        Node2D* r = w.knife_ring.get();
+        if (!r) return;
+        r->rotation_degrees += 240 * w.dt;
+        ring_sprites(w, [&](Sprite2D& s) { s.offset.y = toward(s.offset.y, -20.0, w.dt, 10); });
+    });
+}
+
+}  // namespace qm::game

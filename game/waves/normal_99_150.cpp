@@ -1,0 +1,402 @@
+// The main timeline in (99.0, 150.0): the flash cuts, the held interlude, the
+// slams against every wall, the coloured bone pairs, and the stretch of the box.
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_player.h"
+#include "engine/core/toward.h"
+#include "engine/render/nodes/animated_sprite_2d.h"
+#include "game/attacks/bone_scaling.h"
+#include "game/battle/figure.h"
+#include "game/battle/player.h"
+#include "game/shell/global_script.h"
+#include "game/waves/main_wave.h"
+#include "game/waves/normal_mode.h"
+
+namespace qm::game {
+
+namespace {
+constexpr double kDeg = 57.2958;
+
+// The animations of kelvo's torso run at double speed.
+void torso_plays(main_wave& w, const char* animation) {
+    if (auto* t = dynamic_cast<AnimatedSprite2D*>(w.part(w.kelvo, "torso"))) t->play(animation, 2.0);
+}
+
+void slam(main_wave& w, double a) {
+    if (w.soul) w.soul->slam(a);
+}
+
+void soul_to(main_wave& w, Vec2 at) {
+    if (w.soul) w.soul->position = at;
+}
+
+void fig_at(figure* f, Vec2 at) {
+    if (f) f->position = at;
+}
+
+// A figure's part: frame and drawing offset.
+void pose_part(main_wave& w, figure* f, const char* part, int frame, Vec2 offset) {
+    w.frame_of(f, part, frame);
+    if (auto* s = dynamic_cast<AnimatedSprite2D*>(w.part(f, part))) s->offset = offset;
+}
+
+// One slam of chain 12: kelvo's gesture, the soul's new wall and its floors.
+struct Floor {
+    const char* scene;
+    Vec2 at;
+    double rotation;
+    double timer;
+};
+void slam_step(main_wave& w, const char* gesture, int mode, double force, std::initializer_list<Floor> floors) {
+    torso_plays(w, gesture);
+    w.soul_mode(mode);
+    slam(w, force);
+    for (const Floor& f : floors) bfloor(w, f.scene, f.at, f.rotation, f.timer);
+}
+
+// Row 3a: the beam skulls at the four walls, facing the box centre.
+std::vector<VBArgs> row3a_skulls(const GlobalScript& b) {
+    const VBArgs k{.scale = {1, 2.1}, .speed = 0.25, .speed2 = 1.2, .holdfire = 0.5, .firespeed = 0.6,
+                   .shake = {8, 10}};
+    std::vector<VBArgs> out;
+    struct At { Vec2 p; double a; };
+    for (const At& at : {At{{0, -70}, 0}, At{{145, b.boxy}, 90}, At{{0, 220}, 180}, At{{-145, b.boxy}, 270}}) {
+        VBArgs v = k;
+        v.start = v.target = at.p;
+        v.a0 = v.a1 = at.a;
+        out.push_back(v);
+    }
+    return out;
+}
+
+// Row 3a: the red knives that run along the walls.
+std::vector<KnifeArgs> row3a_knives(const GlobalScript& b, bool red) {
+    const KnifeArgs k{.scale = {-2, 2}, .boost = 600, .tboost = 3, .speed = -45, .red = red,
+                      .warning = Warning::shown, .alpha = {0, 3}};
+    struct Run { Vec2 start, target; double a; };
+    std::vector<KnifeArgs> out;
+    for (const Run& r : {Run{{b.boxw / 2 - 10, -260}, {b.boxw / 2 - 10, -60}, 0},
+                         Run{{335, b.boxy + b.boxh / 2 - 10}, {135, b.boxy + b.boxh / 2 - 10}, 90},
+                         Run{{-b.boxw / 2 + 10, 410}, {-b.boxw / 2 + 10, 210}, 180},
+                         Run{{-335, b.boxy - b.boxh / 2 + 10}, {-135, b.boxy - b.boxh / 2 + 10}, 270}}) {
+        KnifeArgs a = k;
+        a.start = r.start;
+        a.target = r.target;
+        a.a0 = a.a1 = r.a;
+        out.push_back(a);
+    }
+    return out;
+}
+
+// Row 3c: eighteen knives on a circle about (0, 75), added pair by pair.
+void knife_circle(main_wave& w) {
+    for (int k = 0; k <= 8; ++k) {
+        const double v = 90 - 20 * k;
+        const double c = std::cos(deg_to_rad(v - 90)), s = std::sin(deg_to_rad(v - 90));
+        const KnifeArgs base{.scale = {2, 2}, .boost = 500, .tboost = 2 + (v + 90) / 20, .speed = -60, .red = false,
+                             .warning = Warning::shown};
+        KnifeArgs a = base;
+        a.start = a.target = {150 * c, 75 + 150 * s};
+        a.a0 = a.a1 = v;
+        w.knife(a);
+        KnifeArgs b = base;
+        b.start = b.target = {-150 * c, 75 - 150 * s};
+        b.a0 = b.a1 = v + 180;
+        w.knife(b);
+    }
+}
+
+// Row 13: a pair of long bones across the box, coloured and with an aimed
+// knife after 140.5 s.
+void bone_pair(main_wave& w) {
+    const bool t = w.rng.randi_range(0, 1) == 1;
+    const char* upper = t ? "bone_scaling2" : "bone_scaling";
+    const char* lower = t ? "bone_scaling" : "bone_scaling2";
+    const bool late = w.mus > 140.5;
+    auto colour = [late](const char* scene) {
+        if (!late) return Paint::none;
+        return std::string_view(scene) == "bone_scaling" ? Paint::cyan : Paint::orange;
+    };
+    if (late && exceeds(w.spawntimer2, 0.5)) {
+        const int s = int(w.rng.randi_range(0, 2));
+        Vec2 c;
+        if (s == 0) c = {w.rng.randf_range(-300, -100), w.rng.randf_range(-220, 220)};
+        else if (s == 1) c = {w.rng.randf_range(100, 300), w.rng.randf_range(-220, 220)};
+        else c = {w.rng.randf_range(-300, 300), w.rng.randf_range(-220, 0)};
+        const Vec2 soul = w.soul_pos();
+        const double a = kDeg * std::atan2(soul.y - c.y, soul.x - c.x);
+        w.knife({.start = c, .target = c, .a0 = a + 90, .a1 = a - 90, .scale = {2, 2}, .lifetime = 4.0, .red = false,
+                 .warning = w.by_mode(Warning::hidden, Warning::shown), .alpha = {0, 2}});
+        w.spawntimer2 = 0;
+    }
+    bone(w, upper, w.nib, {.at = {-75, -250}, .siz = 150, .yspeed = 225, .rotation = 90, .paint = colour(upper)});
+    bone(w, lower, w.nib, {.at = {75, 400}, .siz = 150, .yspeed = -225, .rotation = 270, .paint = colour(lower)});
+}
+}  // namespace
+
+void add_99_to_150(Timeline& t) {
+    t.span("99 to 150", win("(99.0, 150.0)"));
+
+    t.chain("1", {
+        step_link("1a", win("from 100.0"), state_is(41), [](main_wave& w) {
+            if (w.darkness) w.darkness->modulate.a = 1;
+            if (Node2D* r = w.knife_ring.get()) r->queue_free();
+            w.G().boxw = 240;
+            w.G().boxh = 155;
+            w.state = 42;
+        }),
+        step_link("1b", win("from 101.7"), state_is(42), [](main_wave& w) {
+            w.frame_of(w.kelvo, "head", 0);
+            if (Node2D* s = w.part(w.kelvo, "head/sweat")) s->show();
+            fig_at(w.kelvo, {-40, -20});
+            if (Node2D* g = w.grin.get()) g->position.x = 150;
+            if (w.soul) {
+                w.soul->maxspeed = 150;
+                w.soul->fl_speed1 = 1.45;
+                w.soul->fl_speed2 = w.by_mode(1.32, 1.3);
+            }
+            const bool red = w.by_mode(true, false);
+            w.knife({.start = {-360, 75}, .target = {-360, 75}, .a0 = -90, .a1 = -90, .scale = {2, 2}, .boost = 600,
+                     .tboost = 3, .speed = -80, .red = red, .warning = Warning::hidden, .alpha = {0, 3}});
+            w.knife({.start = {360, 75}, .target = {360, 75}, .a0 = 90, .a1 = 90, .scale = {2, 2}, .boost = 600,
+                     .tboost = 3, .speed = -80, .red = red, .warning = Warning::hidden, .alpha = {0, 3}});
+            w.knife({.start = {0, -260}, .target = {0, -60}, .a0 = 0, .a1 = 0, .scale = {2, 2}, .boost = 600,
+                     .tboost = 3, .speed = -45, .red = red, .warning = Warning::shown, .alpha = {0, 3}});
+            plat(w, {-200, 85}, {200, 0}, {0.7, 1});
+            plat(w, {200, 85}, {-200, 0}, {0.7, 1});
+            soul_to(w, {0, 135});
+            w.soul_mode(1);
+            slam(w, 300);
+            if (w.darkness) w.darkness->modulate.a = 0;
+            w.state = 43;
+        }),
+        step_link("1c", win("from 102.6"), state_is(43), [](main_wave& w) {
+            if (w.darkness) w.darkness->modulate.a = 1;
+            w.free_children(w.AL);
+            w.free_children(w.nib);
+            w.soul_mode(0);
+            if (w.practice() && w.soul) w.soul->fl_speed1 = w.soul->fl_speed2 = 1.3;
+            w.G().boxw = 155;
+            w.G().boxh = 155;
+            fig_at(w.kelvo, {-400, -20});
+            if (auto* smile = dynamic_cast<AnimatedSprite2D*>(w.make("smile", w.nib))) {
+                smile->position = {-40, -100};
+                smile->set_animation("default");
+                smile->set_frame(10);
+            }
+            w.frame_of(w.tolv, "head", 1);
+            if (w.tolv) w.tolv->anim = 0;
+            fig_at(w.tolv, {60, -20});
+            w.state = 44;
+        }),
+    });
+    t.spawner("2", win("[101.7, 102.6)"), Clock::spawntimer, 0.07, [](main_wave& w) {
+        bone(w, "bone_scaling", w.AL, {.at = {-175, 148}, .mode = 2, .siz = 45, .xspeed = 350});
+        bone(w, "bone_scaling", w.AL, {.at = {175, 148}, .mode = 2, .siz = 45, .xspeed = -350});
+    });
+    t.chain("3", {
+        step_link("3a", win("from 103.5"), state_is(44), [](main_wave& w) {
+            for (const VBArgs& v : row3a_skulls(w.G())) w.VB2(v);
+            for (const KnifeArgs& k : row3a_knives(w.G(), w.by_mode(true, false))) w.knifeAL(k);
+            soul_to(w, {w.G().boxx, w.G().boxy});
+            w.soul_mode(5);
+            if (w.darkness) w.darkness->hide();
+            w.state = 45;
+        }),
+        step_link("3b", win("from 104.5"), state_is(45), [](main_wave& w) {
+            if (w.darkness) w.darkness->show();
+            w.soul_mode(0);
+            w.free_children(w.AL);
+            w.free_children(w.nib);
+            fig_at(w.tolv, {400, -20});
+            w.state = 46;
+        }),
+        step_link("3c", win("from 105.2"), state_is(46), [](main_wave& w) {
+            soul_to(w, {0, 75});
+            knife_circle(w);
+            if (w.darkness) w.darkness->hide();
+            w.state = 47;
+        }),
+        step_link("3d", win("from 106.1"), state_is(47), [](main_wave& w) {
+            if (w.darkness) w.darkness->show();
+            fig_at(w.veyra, {0, -15});
+            fig_at(w.kelvo, {400, -15});
+            fig_at(w.tolv, {-400, -15});
+            for (figure* f : {w.veyra, w.tolv, w.kelvo})
+                if (f) f->modulate.a = 1;
+            w.G().boxw = 155;
+            w.G().boxh = 155;
+            w.G().boxy = 75;
+            if (w.veyra) w.veyra->anim = 2;
+            pose_part(w, w.veyra, "legs", 1, {0, -20});
+            if (Node2D* h = w.part(w.veyra, "torso/hand")) h->hide();
+            pose_part(w, w.veyra, "torso", 1, {0, -27});
+            pose_part(w, w.veyra, "head", 6, {0, -29});
+            w.frame_of(w.tolv, "head", 0);
+            w.frame_of(w.kelvo, "head", 3);
+            w.ochered = 0;
+            w.G().canMove = false;
+            soul_to(w, {0, 75});
+            if (Node2D* s = w.part(w.kelvo, "head/sweat")) s->hide();
+            if (w.tolv) w.tolv->anim = 0;
+            if (w.kelvo) w.kelvo->anim = 0;
+            w.state = 48;
+        }),
+    });
+    t.window("4", win("[105.4, 106.1)"), [](main_wave& w) {
+        if (w.state != 47) return;
+        w.G().boxw = toward(w.G().boxw, 100.0, w.dt, 5);
+        w.G().boxh = toward(w.G().boxh, 100.0, w.dt, 5);
+    });
+    t.window("5", win("[107.1, 111.1)"), [](main_wave& w) {
+        if (w.darkness) w.darkness->modulate.a -= w.dt / 4;
+    });
+    t.spawner("6", win("[119.1, 120.1)"), Clock::spawntimer, 0.04, [](main_wave& w) {
+        w.cshake += 0.5;
+        if (w.ochered == 0) {
+            if (w.veyra) w.veyra->position.x = w.cshake;
+            w.ochered = 1;
+        } else {
+            if (w.veyra) w.veyra->position.x = -w.cshake;
+            w.ochered = 0;
+        }
+    });
+    t.step("7", win("from 120.1"), state_is(48), [](main_wave& w) {
+        if (w.veyra) w.veyra->position.x = 0;
+        pose_part(w, w.veyra, "legs", 0, {0, -25});
+        if (Node2D* h = w.part(w.veyra, "torso/hand")) h->hide();
+        pose_part(w, w.veyra, "torso", 2, {0, -31});
+        pose_part(w, w.veyra, "head", 4, {0, -31});
+        if (w.veyra) w.veyra->anim = 3;
+        w.state = 49;
+    });
+    t.window("8", win("[120.1, 126.1)"), [](main_wave& w) {
+        if (w.tolv && w.mus < 125.1 && w.tolv->position.x < -110) w.tolv->position.x += 58 * w.dt;
+        if (w.veyra && w.mus >= 125.1) w.veyra->position.x += 100 * w.dt;
+        if (w.kelvo) w.kelvo->position.x -= 66.66 * w.dt;
+    });
+    t.step("9", win("from 126.1"), state_is(49), [](main_wave& w) {
+        if (w.tolv) w.tolv->position.x = -110;
+        if (w.kelvo) w.kelvo->position.x = 0;
+        if (w.veyra) w.veyra->position.x = 100;
+        if (w.darkness) {
+            w.darkness->hide();
+            w.darkness->modulate.a = 1;
+        }
+        w.state = 50;
+    });
+    t.step("10", win("from 133.4"), state_is(50), [](main_wave& w) {
+        if (!w.practice() && w.bgm) w.bgm->set_pitch_scale(1.0);
+        w.frame_of(w.tolv, "head", 1);
+        w.frame_of(w.kelvo, "head", 0);
+        torso_plays(w, "down");
+        w.G().canMove = true;
+        w.soul_mode(1, true);
+        slam(w, 300);
+        bfloor(w, "bfloor", {0, 170}, 0, 0.75);
+        w.state = 51;
+    });
+    t.window("11", win("[133.4, 134.4)"), [](main_wave& w) {
+        if (w.tolv) w.tolv->position.x = toward(w.tolv->position.x, -150.0, w.dt, 10);
+        if (w.veyra) w.veyra->position.x = toward(w.veyra->position.x, 140.0, w.dt, 10);
+    });
+    t.chain("12", {
+        step_link("12a", win("from 134.0"), state_is(51), [](main_wave& w) {
+            slam_step(w, "up", 2, 300, {{"bfloor", {0, -20}, 180, 0.75}});
+            w.state = 52;
+        }),
+        step_link("12b", win("from 134.6"), state_is(52), [](main_wave& w) {
+            slam_step(w, "right", 4, 300, {{"bfloor", {95, 75}, 270, 0.75}});
+            w.state = 53;
+        }),
+        step_link("12c", win("from 135.2"), state_is(53), [](main_wave& w) {
+            slam_step(w, "left", 3, 300, {{"bfloor", {-95, 75}, 90, 0.75}});
+            w.state = 54;
+        }),
+        step_link("12d", win("from 135.8"), state_is(54), [](main_wave& w) {
+            slam_step(w, "up", 2, 300, {{"bfloor", {0, -20}, 180, 0.75}});
+            w.state = 55;
+        }),
+        step_link("12e", win("from 136.1"), state_is(55), [](main_wave& w) {
+            w.frame_of(w.tolv, "torso", 1);
+            w.frame_of(w.tolv, "head", 0);
+            w.state = 56;
+        }),
+        step_link("12f", win("from 136.4"), state_is(56), [](main_wave& w) {
+            slam_step(w, "left", 3, 300, {{"bfloor", {0, 145}, 0, 0.7}, {"bfloor2", {0, 5}, 180, 0.7}});
+            w.state = 57;
+        }),
+        step_link("12g", win("from 137.2"), state_is(57), [](main_wave& w) {
+            slam_step(w, "down", 1, 200, {{"bfloor2", {70, 75}, 270, 0.7}, {"bfloor", {-70, 75}, 90, 0.7}});
+            w.state = 58;
+        }),
+        step_link("12h", win("from 138.0"), state_is(58), [](main_wave& w) {
+            slam_step(w, "right", 4, 300, {{"bfloor2", {0, 145}, 0, 0.7}, {"bfloor", {0, 5}, 180, 0.7}});
+            w.state = 59;
+        }),
+        step_link("12i", win("from 138.8"), state_is(59), [](main_wave& w) {
+            slam_step(w, "down", 1, 300, {{"bfloor", {70, 75}, 270, 0.7}, {"bfloor2", {-70, 75}, 90, 0.7}});
+            w.state = 60;
+        }),
+        step_link("12j", win("from 139.2"), state_is(60), [](main_wave& w) {
+            if (auto* t = dynamic_cast<AnimatedSprite2D*>(w.part(w.kelvo, "torso"))) {
+                t->stop();
+                t->set_animation("default");
+            }
+            w.frame_of(w.tolv, "torso", 0);
+            w.frame_of(w.tolv, "head", 1);
+            w.soul_mode(5, true);
+            if (w.soul) w.soul->osoul = {0, -1};
+            w.state = 61;
+        }),
+    });
+    t.spawner("13", win("[138.4, 144.0)"), Clock::spawntimer, 0.9, [](main_wave& w) { bone_pair(w); });
+    t.chain("14", {
+        window_link("14a", win("[146.6, 147.2)"), {}, [](main_wave& w) {
+            GlobalScript& b = w.G();
+            b.boxw = toward(b.boxw, 375.0, w.dt, 12);
+            b.boxx = toward(b.boxx, -b.boxw / 2 + 80, w.dt, 12);
+        }),
+        window_link("14b", win("[147.2, 147.8)"), {}, [](main_wave& w) {
+            GlobalScript& b = w.G();
+            b.boxw = toward(b.boxw, 680.0, w.dt, 12);
+            b.boxx = toward(b.boxx, b.boxw / 2 - 300, w.dt, 12);
+            b.boxh = toward(b.boxh, 100.0, w.dt, 12);
+        }),
+    });
+    t.chain("15", {
+        step_link("15a", win("from 146.6"), state_is(61), [](main_wave& w) -> Pause {
+            w.state = 62;
+            torso_plays(w, "left");
+            w.soul_mode(3, true);
+            if (w.soul) w.soul->position.y += (w.G().boxy - w.soul->position.y) * w.dt * 3;
+            return pause_then(0.02, [p = &w] { slam(*p, 600); });
+        }),
+        step_link("15b", win("from 147.2"), state_is(62), [](main_wave& w) {
+            torso_plays(w, "right");
+            w.soul_mode(6);
+            w.state = 63;
+        }),
+        step_link("15c", win("from 147.8"), state_is(63), [](main_wave& w) {
+            if (auto* t = dynamic_cast<AnimatedSprite2D*>(w.part(w.kelvo, "torso"))) {
+                t->set_frame(0);
+                t->set_animation("default");
+            }
+            w.state = 64;
+        }),
+    });
+    t.window("16", win("[147.0, 147.2)"), [](main_wave& w) {
+        if (w.soul) w.soul->position.y = toward(w.soul->position.y, w.G().boxy, w.dt, 5);
+    });
+    t.window("17", win("[147.8, 148.6)"), [](main_wave& w) {
+        GlobalScript& b = w.G();
+        b.boxx = toward(b.boxx, b.boxw / 2 - 330, w.dt, 12);
+        if (w.tolv) w.tolv->position.x = toward(w.tolv->position.x, -500.0, w.dt, 8);
+        if (w.kelvo && w.mus > 148.1) w.kelvo->position.x = toward(w.kelvo->position.x, -450.0, w.dt, 8);
+        if (w.veyra && w.mus > 148.2) w.veyra->position.x = toward(w.veyra->position.x, -400.0, w.dt, 8);
+    });
+}
+
+}  // namespace qm::game

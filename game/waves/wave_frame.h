@@ -1,0 +1,79 @@
+#pragma once
+#include "engine/math/vec2.h"
+#include "game/battle/wave_node.h"
+
+namespace qm {
+class AudioPlayer;
+class Node2D;
+}
+
+namespace qm::game {
+
+class VBlaster;
+class figure;
+class knife;
+class player;
+
+// What every main-battle wave shares: its clocks and counters, the battle's
+// nodes it finds by name as it enters the scene, and the spawn methods.
+class wave_frame : public WaveNode {
+public:
+    explicit wave_frame(std::string name = "wave") : WaveNode(std::move(name)) {}
+
+    // The spawn methods' argument rows, fields in the methods' argument order.
+    // VB(start, target, a0, a1, scale, lifetime, speed, speed2, holdfire, firespeed, shake).
+    // A zero (or the zero vector for shake) keeps the beam skull's own value.
+    struct VBArgs {
+        Vec2 start, target;
+        double a0 = 0, a1 = 0;
+        Vec2 scale{1, 1};
+        double lifetime = 0, speed = 0, speed2 = 0, holdfire = 0, firespeed = 0;
+        Vec2 shake;
+    };
+
+    // knife(start, target, a0, a1, scale, lifetime, boost, tboost, speed, red, warn, alpha).
+    // A zero keeps the knife's own value; `warn` true hides the flashing warning;
+    // a non-zero `alpha` is (opacity, opacity change per second).
+    struct KnifeArgs {
+        Vec2 start, target;
+        double a0 = 0, a1 = 0;
+        Vec2 scale{1, 1};
+        double lifetime = 0, boost = 0, tboost = 0, speed = 0;
+        bool red = false, warn = false;
+        Vec2 alpha;
+    };
+
+    double timer = 0;
+    double spawntimer = 0;
+    double spawntimer2 = 0;
+    int ochered = 0;
+    double cshake = 0;
+    double mus = 0;
+    int state = 0;
+
+    // Found under the battle node; null when the scene lacks them.
+    Node2D* AL = nullptr;   // BackBufferCopy/AttacksLayer, drawn only inside the box
+    Node2D* nib = nullptr;  // BackBufferCopy/not_in_box, drawn everywhere
+    Node2D* darkness = nullptr;
+    game::player* player = nullptr;  // BackBufferCopy/Player
+    figure* kelvo = nullptr;
+    figure* veyra = nullptr;
+    figure* tolv = nullptr;
+    AudioPlayer* bgm = nullptr;  // BGM1
+
+    // A beam skull from "vb1" (VB) or "vb2" (VB2), added to `nib`.
+    VBlaster* VB(const VBArgs& a) { return spawn_vb("vb1", a); }
+    VBlaster* VB2(const VBArgs& a) { return spawn_vb("vb2", a); }
+    // A thrown knife from "knife1", added to `nib` (knife) or `AL` (knifeAL).
+    game::knife* knife(const KnifeArgs& a) { return spawn_knife(nib, a); }
+    game::knife* knifeAL(const KnifeArgs& a) { return spawn_knife(AL, a); }
+
+protected:
+    void enter_tree() override;
+
+private:
+    VBlaster* spawn_vb(const char* scene, const VBArgs& a);
+    game::knife* spawn_knife(Node2D* layer, const KnifeArgs& a);
+};
+
+}  // namespace qm::game

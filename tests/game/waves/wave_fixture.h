@@ -1,0 +1,65 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_player.h"
+#include "engine/audio/audio_stream.h"
+#include "engine/core/node2d.h"
+#include "game/battle/figure.h"
+#include "game/battle/in_battle.h"
+#include "game/battle/player.h"
+#include "game/shell/global_script.h"
+#include "game/waves/main_wave.h"
+#include "tests/support/driver/game_driver.h"
+
+namespace qm::test {
+
+// A silent song of the main battle's length.
+class QuietSong : public AudioStream {
+public:
+    explicit QuietSong(double seconds = 205.3) : frames_(static_cast<std::int64_t>(seconds * 1000)) {}
+    int sample_rate() const override { return 1000; }
+    std::int64_t length_frames() const override { return frames_; }
+    int read(std::int64_t frame, int count, float* out) const override;
+
+private:
+    std::int64_t frames_;
+};
+
+// The main battle with the real waves, headless in lockstep. The soul ignores
+// every hit (its hit table requires a group no attack has), so a run reaches
+// the song's end without marking it as cheated.
+class BattleRun {
+public:
+    BattleRun();
+
+    game::in_battle* open(int difficulty, const std::function<void(game::GlobalScript&)>& before = {});
+    void step(int frames = 1) { d.step(frames); }
+    // Steps until the song has passed `seconds` (or the wave is gone and the song ended).
+    void run_to(double seconds);
+    double song() const;
+
+    game::main_wave* wave() const;
+    game::player* soul() const;
+    Node2D* AL() const;
+    Node2D* nib() const;
+    game::figure* fig(const char* name) const;
+    Node2D* battle_child(const char* path) const;
+    // How many the wave has made of a resource so far.
+    int made(const std::string& name) const;
+
+    // The song run_to follows: the battle's, or a test's own.
+    AudioPlayer* song_player = nullptr;
+    std::vector<int> scene_requests;
+    int beaten = 0;
+    GameDriver d;
+    game::GlobalScript* g = nullptr;
+    game::in_battle* root = nullptr;
+};
+
+class WaveTest : public ::testing::Test, public BattleRun {};
+
+}  // namespace qm::test

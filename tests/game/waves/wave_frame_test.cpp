@@ -1,0 +1,179 @@
+// The frame's rule kinds on small timelines of their own: song windows,
+// shared spawn clocks, chains, waits that suspend the rest of a frame, the
+// removal on a death and the song's end.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_player.h"
+#include "engine/core/node2d.h"
+#include "tests/game/waves/wave_fixture.h"
+
+using namespace qm;
+using namespace qm::game;
+
+namespace {
+
+struct WindowCase {
+    Window w;
+    double at;
+    bool holds;
+};
+
+class FrameTest : public test::WaveTest {
+protected:
+    // A battle node with a playing song and a wave that runs `t`.
+    main_wave* start(std::shared_ptr<Timeline> t) {
+        auto b = std::make_unique<Node2D>("battle");
+        auto bgm = std::make_unique<AudioPlayer>("BGM1");
+        bgm->set_stream(std::make_shared<test::QuietSong>(song_length));
+        player_ = b->add(std::move(bgm));
+        auto dark = std::make_unique<Node2D>("darkness");
+        dark->hide();
+        darkness_ = b->add(std::move(dark));
+        wave_ = b->add(std::make_unique<main_wave>("normal_mode", TimelineKind::normal, std::move(t)));
+        battle_ = d.tree().root()->add(std::move(b));
+        player_->play(0);
+        song_player = player_;
+        return wave_;
+    }
+    // Steps until the wave has run a frame with the song past `seconds`.
+    void to(double seconds) {
+        for (int guard = 0; guard < 20000 && wave_->mus <= seconds; ++guard) step();
+    }
+    double song_length = 205.3;
+    std::vector<std::string> log;
+    Node2D* battle_ = nullptr;
+    AudioPlayer* player_ = nullptr;
+    Node2D* darkness_ = nullptr;
+    main_wave* wave_ = nullptr;
+};
+
+}  // namespace
+
+TEST(SongWindow, BoundsAreOpenOrClosedAsWritten) {
+    const WindowCase cases[] = {
+        {win("(19.5, 20.0)"), 19.5, false}, {win("(19.5, 20.0)"), 19.6, true},  {win("(19.5, 20.0)"), 20.0, false},
+        {win("(6.0, 6.5]"), 6.5, true},     {win("[73.25, 74.0]"), 73.25, true}, {win("[73.25, 74.0]"), 74.0, true},
+        {win("[74.0, 78.0)"), 78.0, false}, {win("above 19.5"), 19.5, false},    {win("above 19.5"), 1e9, true},
+        {win("from 79.4"), 79.4, true},     {win("from 79.4"), 79.39, false},    {win("below 59.0"), 59.0, false},
+        {win("below 59.0"), -5, true},      {win("(19.51, 20.0]"), 19.51, false}, {win("[-2, 2]"), -2, true},
+    };
+    for (const WindowCase& c : cases) EXPECT_EQ(c.w.holds(c.at), c.holds) << c.at;
+}
+
+TEST_F(FrameTest, SpawnersOnOneClockFireOnceAFrameAndFirstInTheirWindow) {
+    auto t = std::make_shared<Timeline>();
+    t->span("all", win("from 0.0"));
+    t->spawner("a", win("from 1.01"), Clock::spawntimer, 0.5, [this](main_wave&) { log.push_back("a"); });
+    t->spawner("b", win("from 1.01"), Clock::spawntimer, 0.1, [this](main_wave&) { log.push_back("b"); });
+    start(t);
+    to(0.99);
+    EXPECT_TRUE(log.empty());
+    to(1.005);  // the clock has run for a second: the first rule fires at once and takes the clock
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    log.clear();
+    step(60);
+    // The clock is reset by every firing, so only "b" keeps firing (every 7th frame).
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a"), 0);
+    EXPECT_GE(std::count(log.begin(), log.end(), "b"), 8);
+    EXPECT_LE(std::count(log.begin(), log.end(), "b"), 10);
+}
+
+TEST_F(FrameTest, AChainActsOnlyByItsFirstRowAndLateStepsFireOneAFrame) {
+    auto t = std::make_shared<Timeline>();
+    t->span("all", win("from 0.0"));
+    t->chain("c", {
+        step_link("1", win("from 0.51"), state_is(0), [this](main_wave& w) { log.push_back("1"); w.state = 1; }),
+        step_link("2", win("from 0.51"), state_is(1), [this](main_wave& w) { log.push_back("2"); w.state = 2; }),
+        window_link("3", win("from 0.0"), {}, [this](main_wave&) { log.push_back("3"); }),
+    });
+    start(t);
+    to(0.505);  // the first frame from 0.51 s: only the first row acts
+    EXPECT_EQ(log.back(), "1");
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"2"}));
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"2", "3"}));
+}
+
+TEST_F(FrameTest, AWaitSuspendsTheRestOfItsFrameAndResumesItLater) {
+    auto t = std::make_shared<Timeline>();
+    t->span("all", win("from 0.0"));
+    std::vector<double> dts;
+    t->step("w", win("from 1.0"), state_is(0), [this](main_wave& w) -> Pause {
+        log.push_back("before");
+        w.state = 1;
+        return pause_then(0.05, [this] { log.push_back("after"); });
+    });
+    t->window("rest", win("from 1.0"), [&](main_wave& w) {
+        log.push_back("rest");
+        dts.push_back(w.dt);
+    });
+    start(t);
+    to(1.0);  // the step fires: the rest of its frame waits
+    EXPECT_EQ(log, (std::vector<std::string>{"before"}));
+    step();  // a frame in between runs in full
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "rest"}));
+    step();  // 0.05 s: this frame's own rules, then the suspended remainder
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "rest", "rest", "after", "rest"}));
+    for (double dt : dts) EXPECT_DOUBLE_EQ(dt, 1.0 / 60);
+}
+
+TEST_F(FrameTest, ADeathFreesTheWaveThatFrameAndNothingOfItRunsAfter) {
+    auto t = std::make_shared<Timeline>();
+    t->span("all", win("from 0.0"));
+    t->step("w", win("from 0.5"), state_is(0), [this](main_wave& w) -> Pause {
+        w.state = 1;
+        return pause_then(0.5, [this] { log.push_back("resumed"); });
+    });
+    t->window("every frame", win("from 0.0"), [this](main_wave&) { log.push_back("frame"); });
+    song_length = 2.0;
+    start(t);
+    to(0.6);
+    std::weak_ptr<void> life = wave_->life();
+    log.clear();
+    g->go_anim.emit(7);  // any argument
+    EXPECT_FALSE(life.expired());
+    step();
+    EXPECT_TRUE(life.expired());
+    step(180);  // past the wait and past the song's end
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(beaten, 0);
+    EXPECT_TRUE(scene_requests.empty());
+}
+
+TEST_F(FrameTest, TheSongsEndWinsOnceFadesOverTwoSecondsAndAsksForTheMenuASecondLater) {
+    song_length = 1.0;
+    start(std::make_shared<Timeline>());
+    for (int guard = 0; guard < 200 && beaten == 0; ++guard) step();
+    EXPECT_EQ(beaten, 1);
+    step();
+    ASSERT_TRUE(darkness_->visible);
+    EXPECT_LT(darkness_->modulate.a, 0.1);
+    step(119);
+    EXPECT_NEAR(darkness_->modulate.a, 1.0, 0.02);
+    step(55);
+    EXPECT_TRUE(scene_requests.empty());
+    step(10);
+    EXPECT_EQ(scene_requests, (std::vector<int>{0}));
+    EXPECT_EQ(beaten, 1);
+}
+
+TEST(TimelineEdits, ACopyEditedByRowLeavesTheMainTimelineAsItWas) {
+    Timeline base;
+    base.span("s", win("from 0.0"));
+    base.window("1", win("from 0.0"), [](main_wave&) {});
+    base.window("2", win("from 0.0"), [](main_wave&) {});
+    Timeline edited = base;
+    EXPECT_TRUE(edited.replace("s", "1", {"1 hard", [](main_wave&) { return Pause{}; }}));
+    EXPECT_TRUE(edited.insert_after("s", "2", {"3", [](main_wave&) { return Pause{}; }}));
+    EXPECT_TRUE(edited.remove("s", "2"));
+    EXPECT_FALSE(edited.remove("s", "no such row"));
+    std::vector<std::string> rows, base_rows;
+    for (const Rule& r : edited.spans()[0].rules) rows.push_back(r.row);
+    for (const Rule& r : base.spans()[0].rules) base_rows.push_back(r.row);
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 hard", "3"}));
+    EXPECT_EQ(base_rows, (std::vector<std::string>{"1", "2"}));
+}
