@@ -2,6 +2,8 @@
 
 #include "engine/core/node2d.h"
 #include "engine/core/resource_table.h"
+#include "game/battle/battle_scenes.h"
+#include "game/menu/main_menu.h"
 #include "game/shell/shell_scenes.h"
 
 namespace qm::game {
@@ -10,6 +12,8 @@ void register_scenes() {
     auto& r = SceneRegistry::global();
     if (!r.has("boot")) r.add("boot", [] { return std::make_unique<Node2D>("Boot"); });
     // Each subsystem's scenes; the shell's stand-ins go last, filling only the gaps.
+    register_battle_scenes();
+    register_menu_scenes();
     register_shell_scenes();
 }
 

@@ -1,0 +1,104 @@
+#pragma once
+#include <string>
+
+#include "engine/core/node2d.h"
+#include "engine/core/signal.h"
+#include "engine/render/nodes/color_rect.h"
+#include "engine/render/nodes/label.h"
+
+namespace qm::game {
+
+// A pointer position (content pixels of the game picture) on the menu's canvas, through its camera.
+Vec2 pointer_in_world(const Node& n, Vec2 pointer);
+
+// A pressable box with a caption: pointer and touch presses inside it emit
+// `pressed` unless it is disabled or deaf to the pointer. `focused` marks the
+// button the keyboard would press.
+class MenuButton : public Node2D {
+public:
+    MenuButton(std::string name, Vec2 size, std::string caption = "");
+
+    Vec2 size;
+    bool disabled = false;
+    bool takes_pointer = true;
+    bool focused = false;
+    Signal<> pressed;
+    Signal<> released;  // the pointer let go after a press here
+    Signal<> mouse_entered;  // the pointer moved onto the button
+
+    Label* caption() const { return caption_; }
+    void set_text(const std::string& t) { caption_->text = t; }
+    void press() { if (!disabled) pressed.emit(); }
+
+protected:
+    void process(double dt) override;
+    void input(const InputEvent& ev) override;
+
+private:
+    ColorRect* frame_;
+    bool held_ = false;
+    bool hovered_ = false;
+    Label* caption_;
+};
+
+// A vertical slider from 0 (top) to max_value (bottom): drag it, or turn the wheel.
+class MenuSlider : public Node2D {
+public:
+    MenuSlider(std::string name, Vec2 size, double max_value);
+
+    Vec2 size;
+    double max_value;
+    double value() const { return value_; }
+    void set_value(double v);
+    void set_value_no_signal(double v);
+    Signal<double> value_changed;
+
+protected:
+    void input(const InputEvent& ev) override;
+
+private:
+    void place_knob();
+    ColorRect* knob_;
+    double value_ = 0;
+    bool dragging_ = false;
+};
+
+// The keyboard side of a yes/no panel: "left"/"right" move the focus between
+// the two buttons, "confirm" presses the focused one, "cancel" presses "No".
+// "No" is focused when the panel opens; keys count from the frame after.
+class YesNoKeys : public Node {
+public:
+    YesNoKeys(std::string name, MenuButton* yes, MenuButton* no);
+
+    void open();
+    void close() { active_ = false; yes_->focused = no_->focused = false; }
+    bool is_open() const { return active_; }
+
+protected:
+    void process(double dt) override;
+
+private:
+    MenuButton* yes_;
+    MenuButton* no_;
+    bool active_ = false;
+    std::uint64_t opened_frame_ = 0;
+};
+
+// A looping wobble of its parent sprite (the bag's "anim_1").
+class WobbleAnimation : public Node {
+public:
+    explicit WobbleAnimation(std::string name) : Node(std::move(name)) {}
+    void play(const std::string& anim) { current = anim; playing_ = true; }
+    void stop() { playing_ = false; }
+    bool is_playing() const { return playing_; }
+    std::string current;
+
+protected:
+    void process(double dt) override;
+
+private:
+    bool playing_ = false;
+    double t_ = 0;
+};
+
+}  // namespace qm::game
