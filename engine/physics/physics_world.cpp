@@ -173,13 +173,17 @@ bool PhysicsWorld::touches_now(const Area2D& other, const CollisionShapeNode* on
     return any_overlap(qshapes_, qpool_, cshapes_, cpool_);
 }
 
-void PhysicsWorld::overlapping_areas(const Area2D& a, std::vector<Area2D*>& out) {
-    out.clear();
-    if (!a.monitoring || a.world() != this) return;
+bool PhysicsWorld::place_query(const Area2D& a) {
+    if (!a.monitoring || a.world() != this) return false;
     qpool_.clear();
     qshapes_.clear();
     place_shapes(a, qpool_, qshapes_, false);
-    if (qshapes_.empty()) return;
+    return !qshapes_.empty();
+}
+
+void PhysicsWorld::overlapping_areas(const Area2D& a, std::vector<Area2D*>& out) {
+    out.clear();
+    if (!place_query(a)) return;
     if (++mark_ == 0) {
         std::fill(entry_mark_.begin(), entry_mark_.end(), 0);
         std::fill(slot_mark_.begin(), slot_mark_.end(), 0);
@@ -208,11 +212,7 @@ void PhysicsWorld::overlapping_areas(const Area2D& a, std::vector<Area2D*>& out)
 
 void PhysicsWorld::overlapping_bodies(const Area2D& a, std::vector<PhysicsBody2D*>& out) {
     out.clear();
-    if (!a.monitoring || a.world() != this) return;
-    qpool_.clear();
-    qshapes_.clear();
-    place_shapes(a, qpool_, qshapes_, false);
-    if (qshapes_.empty()) return;
+    if (!place_query(a)) return;
     for (PhysicsBody2D* b : bodies_) {
         if ((a.collision_mask & b->collision_layer) == 0) continue;
         cpool_.clear();

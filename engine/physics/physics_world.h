@@ -83,6 +83,8 @@ private:
     PhysicsBody2D* body_by_serial(std::uint64_t s) const;
     // Tests the query shapes (qshapes_) against one area at its current place.
     bool touches_now(const Area2D& other, const CollisionShapeNode* only_shape);
+    // Places a monitoring area's shapes as the query shapes; false when it has none here.
+    bool place_query(const Area2D& a);
 
     std::vector<Area2D*> areas_;          // by serial
     std::vector<PhysicsBody2D*> bodies_;  // by serial
