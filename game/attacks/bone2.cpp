@@ -1,8 +1,7 @@
 #include "game/attacks/bone2.h"
 
-#include "engine/render/nodes/nine_patch_rect.h"
-#include "game/art/attacks/attack_art.h"
 #include "game/attacks/attack_common.h"
+#include "game/attacks/bone_piece.h"
 
 namespace qm::game {
 
@@ -12,10 +11,7 @@ constexpr double kLength = 40;
 
 Bone2::Bone2() : Node2D("Bone2") {
     add_to_group("Bullet");
-    auto* spr = make_child<NinePatchRect>("Bone", art::bone());
-    spr->patch_margin_top = spr->patch_margin_bottom = art::kBoneKnob;
-    spr->position = {-art::kBoneWidth / 2.0, -kLength / 2};
-    spr->size = {double(art::kBoneWidth), kLength};
+    add_bone_picture(*this, "Bone", {0, -kLength / 2}, kLength);
     add_hit_area(*this, "Hitbox", rect_polygon({-3, -kLength / 2}, {6, kLength}));
     add_exit_notifier(*this, *this, {-10, -kLength / 2 - 10, 20, kLength + 20});
 }

@@ -5,15 +5,13 @@
 #include "engine/core/tween.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/nodes/nine_patch_rect.h"
-#include "game/art/attacks/attack_art.h"
+#include "game/attacks/bone_piece.h"
 
 namespace qm::game {
 
 bone_1::bone_1() : Node2D("bone_1") {
     add_to_group("Bullet");
-    spr = make_child<NinePatchRect>("spr", art::bone());
-    spr->patch_margin_top = spr->patch_margin_bottom = art::kBoneKnob;
-    spr->size = {double(art::kBoneWidth) + 2, size};
+    spr = add_bone_picture(*this, "spr", {0, 0}, size, art::kBoneWidth + 2);
     hitbox = spr->add(std::make_unique<damage_script>());
     hitbox->position.x = 6;
     // One pixel tall from the top, so the vertical scale is the length.

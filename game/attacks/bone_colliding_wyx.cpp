@@ -50,7 +50,10 @@ void bone_colliding_wyx::stop() {
     if (s_tw) s_tw->kill();
     auto grow = create_tween();
     grow->tween_ref(siz, 40.0, 0.25);
-    grow->tween_callback([this] { speed.x = attack_gameplay_random().chance(0.5) ? -155 : 155; });
+    grow->tween_callback([this] {
+        if (is_queued_for_deletion()) return;  // a freed bone draws nothing from the gameplay stream
+        speed.x = attack_gameplay_random().chance(0.5) ? -155 : 155;
+    });
 }
 
 void bone_colliding_wyx::met(Area2D* other) {

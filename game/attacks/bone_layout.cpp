@@ -6,8 +6,8 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/nodes/nine_patch_rect.h"
 #include "engine/scene/visible_on_screen_notifier_2d.h"
-#include "game/art/attacks/attack_art.h"
 #include "game/attacks/attack_common.h"
+#include "game/attacks/bone_piece.h"
 
 namespace qm::game {
 
@@ -17,10 +17,7 @@ constexpr double kHitHalfWidth = 3;  // a little narrower than the picture: a gr
 
 bone_layout::bone_layout(std::string name, bool free_on_exit) : Node2D(std::move(name)) {
     add_to_group("Bullet");
-    Bone = make_child<NinePatchRect>("Bone", art::bone());
-    Bone->patch_margin_top = Bone->patch_margin_bottom = art::kBoneKnob;
-    Bone->position.x = -art::kBoneWidth / 2.0;
-    Bone->size = {double(art::kBoneWidth), 0};
+    Bone = add_bone_picture(*this, "Bone", {0, 0}, 0);
     vosn = Bone->make_child<VisibleOnScreenNotifier2D>("VisibleOnScreenNotifier2D");
     if (free_on_exit) {
         Node* self = this;

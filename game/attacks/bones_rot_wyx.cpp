@@ -1,6 +1,7 @@
 #include "game/attacks/bones_rot_wyx.h"
 
 #include "game/attacks/attack_common.h"
+#include "game/attacks/bone_piece.h"
 #include "game/attacks/bone_scaling_wyx.h"
 
 namespace qm::game {
@@ -8,14 +9,9 @@ namespace qm::game {
 namespace {
 constexpr double kBoneLength = 90;
 
-// A part of the cross: it must not free itself off screen, the cross does.
 bone_scaling_wyx* arm(Node& parent, const char* name, double rotation) {
-    auto* b = parent.add(std::make_unique<bone_scaling_wyx>());
-    b->set_name(name);
-    b->siz = kBoneLength;
+    auto* b = add_part_bone(parent, name, kBoneLength);
     b->rotation_degrees = rotation;
-    b->keep_off_screen();
-    b->layout();
     return b;
 }
 }  // namespace

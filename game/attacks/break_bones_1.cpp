@@ -3,6 +3,7 @@
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "game/attacks/attack_common.h"
+#include "game/attacks/bone_piece.h"
 #include "game/attacks/bone_scaling_wyx.h"
 
 namespace qm::game {
@@ -10,17 +11,12 @@ namespace qm::game {
 namespace {
 constexpr double kBreakingTime = 0.3;
 
-// The bones are parts of this scene (no scene root of their own), so the
-// soul judges their hit areas by this object's groups.
+// Parts of this scene, so the soul judges them by this object's groups.
 bone_scaling_wyx* part(Node& parent, const char* name, double siz, Vec2 at, bool whole) {
-    auto* b = parent.add(std::make_unique<bone_scaling_wyx>());
-    b->set_name(name);
-    b->siz = siz;
+    auto* b = add_part_bone(parent, name, siz);
     b->position = at;
     b->visible = whole;
     b->coll->disabled = !whole;
-    b->keep_off_screen();
-    b->layout();
     return b;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/nodes/nine_patch_rect.h"
 #include "game/art/attacks/attack_art.h"
 #include "game/attacks/attack_common.h"
+#include "game/attacks/bone_piece.h"
 #include "game/attacks/bone_scaling_wyx.h"
 #include "game/attacks/knife_parts.h"
 
@@ -19,10 +20,8 @@ constexpr double kWarnTime = 0.33;
 constexpr double kWallLength = 160, kWallThickness = 8;
 
 bone_scaling_wyx* cross_bone(Node& parent, const char* name, double rotation) {
-    auto* b = parent.add(std::make_unique<bone_scaling_wyx>());
-    b->set_name(name);
+    auto* b = add_part_bone(parent, name, 0);
     b->rotation_degrees = rotation;
-    b->keep_off_screen();
     return b;
 }
 

@@ -40,12 +40,10 @@ wyx_warning::wyx_warning() : Node2D("wyx_warning") {
     bones_2 = make_child<Node2D>("bones_2");
     bones_2->position.y = 60;
     for (int i = 0; i < 4; ++i) {
-        auto* b = bones_2->add(std::make_unique<bone_scaling_wyx>());
-        b->set_name("bone" + std::to_string(i));
+        auto* b = add_part_bone(*bones_2, "bone" + std::to_string(i), kRisingLength);
         b->mode = 2;
-        b->siz = kRisingLength;
         b->position.x = -57 + i * 38.0;
-        b->keep_off_screen();
+        b->layout();
         rising[i] = b;
     }
     knife_1 = crossing_knife(*this, "knife_1", -200, true);

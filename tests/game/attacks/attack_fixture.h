@@ -48,4 +48,14 @@ public:
     std::vector<Vec2> shakes;
 };
 
+// The stage with one battle's resource table.
+template <game::BattleKind Battle>
+class BattleAttackTest : public AttackTest {
+protected:
+    BattleAttackTest() : AttackTest(Battle) {}
+};
+using WyxTest = BattleAttackTest<game::BattleKind::Wyx>;
+using OldVersionTest = BattleAttackTest<game::BattleKind::OldVersion>;
+using OstrevaTest = BattleAttackTest<game::BattleKind::Ostreva>;
+
 }  // namespace qm::test

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/audio/audio_player.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/nodes/animated_sprite_2d.h"
@@ -33,6 +34,7 @@ TEST_F(AttackTest, BeamSkullFiresAtItsTargetAndHurtsInItsWindow) {
     EXPECT_EQ(v->position, kTarget);
     EXPECT_EQ(v->rotation_degrees, 0);
     EXPECT_EQ(v->Blaster->animation(), "default");
+    EXPECT_FALSE(v->blast->is_playing());  // the skull never starts its own sound
     // The beam can hurt while its opacity is above 0.2.
     int first = -1, last = -1;
     for (int f = 1; f <= 120; ++f) {
@@ -91,9 +93,9 @@ TEST_F(AttackTest, BeamSkullShakesOnlyWhenAskedOnceAsItFires) {
     EXPECT_EQ(shakes.size(), 1u);
 }
 
-class OldBeamTest : public AttackTest {
+class OldBeamTest : public OldVersionTest {
 protected:
-    OldBeamTest() : AttackTest(game::BattleKind::OldVersion) {}
+    OldBeamTest() {}
     vuld_blaster* make(const std::function<void(vuld_blaster&)>& more = {}, const char* name = "vuld_blaster") {
         return spawn<vuld_blaster>(name, [&](vuld_blaster& v) {
             v.position = {100, 100};
@@ -122,6 +124,24 @@ TEST_F(OldBeamTest, MouthOpensAtFrameThreeEvenAtHighSpeed) {
         EXPECT_TRUE(v->collision->disabled);  // the damage delay
         // 0.1 s, counted from the opening frame, that frame included.
         EXPECT_EQ(1 + step_until([&] { return !v->collision->disabled; }), 6);
+        nib->remove_child(v);
+    }
+}
+
+TEST_F(OldBeamTest, PlaysItsSoundsOnlyWhenAskedAtTheirPitches) {
+    for (bool sounds : {true, false}) {
+        SCOPED_TRACE(sounds);
+        vuld_blaster* v = make([&](vuld_blaster& v) {
+            v.sounds = sounds;
+            v.sp_pitch = 1.5;
+            v.bl_pitch = 0.5;
+        });
+        EXPECT_EQ(v->spawn->is_playing(), sounds);
+        EXPECT_EQ(v->spawn->pitch_scale(), 1.5);
+        EXPECT_FALSE(v->blast->is_playing());
+        step_until([&] { return v->hitbox->visible; });
+        EXPECT_EQ(v->blast->is_playing(), sounds);
+        EXPECT_EQ(v->blast->pitch_scale(), 0.5);
         nib->remove_child(v);
     }
 }

@@ -55,10 +55,7 @@ TEST_F(AttackTest, BoneFloorWithoutWarningRisesAtOnce) {
     EXPECT_LT(f->Hitbox->position.y, bonefloor::kLowered);
 }
 
-class OstrevaFloorTest : public AttackTest {
-protected:
-    OstrevaFloorTest() : AttackTest(game::BattleKind::Ostreva) {}
-};
+using OstrevaFloorTest = OstrevaTest;
 
 TEST_F(OstrevaFloorTest, FixedTimingFromWarningToSink) {
     auto* f = spawn<game::bone_floor_tollvek>("bfloor_p", [](game::bone_floor_tollvek& f) { f.position = {400, 300}; });

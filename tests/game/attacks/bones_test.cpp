@@ -104,10 +104,7 @@ TEST_F(BonesTest, FreedOnlyAfterLeavingTheScreenHavingBeenOnIt) {
     EXPECT_TRUE(alive(stays_life));
 }
 
-class WyxBonesTest : public AttackTest {
-protected:
-    WyxBonesTest() : AttackTest(game::BattleKind::Wyx) {}
-};
+using WyxBonesTest = WyxTest;
 
 TEST_F(WyxBonesTest, AcceleratesAndEndsAtItsLifetime) {
     auto* b = spawn<game::bone_scaling_wyx>("bone_scaling", [](game::bone_scaling_wyx& b) {

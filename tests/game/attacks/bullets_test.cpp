@@ -11,10 +11,7 @@
 namespace qm::test {
 namespace {
 
-class WyxBulletTest : public AttackTest {
-protected:
-    WyxBulletTest() : AttackTest(game::BattleKind::Wyx) {}
-};
+using WyxBulletTest = WyxTest;
 
 TEST_F(WyxBulletTest, AcceleratingBulletRisesStopsAndFallsBack) {
     auto* b = spawn<game::bullet1_wyx>("bullet1", [](game::bullet1_wyx& b) {
@@ -88,9 +85,9 @@ TEST_F(WyxBulletTest, FreedTwiceInOneFrameOrDuringItsFadeEndsOnce) {
     EXPECT_FALSE(alive(fading_life));
 }
 
-class OstrevaBulletTest : public AttackTest {
+class OstrevaBulletTest : public OstrevaTest {
 protected:
-    OstrevaBulletTest() : AttackTest(game::BattleKind::Ostreva) {
+    OstrevaBulletTest() {
         target = stage->make_child<Node2D>("Player");
         target->position = {300, 400};
     }

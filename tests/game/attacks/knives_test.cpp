@@ -154,10 +154,7 @@ TEST_F(AttackTest, RedHitShapesSitWhereTheSoulSwitchesThem) {
     for (double x = 240; x <= 560; x += 2) EXPECT_TRUE(areas_at({x, 205}).empty()) << x;
 }
 
-class WyxKnivesTest : public AttackTest {
-protected:
-    WyxKnivesTest() : AttackTest(game::BattleKind::Wyx) {}
-};
+using WyxKnivesTest = WyxTest;
 
 TEST_F(WyxKnivesTest, ScalingKnifeStandsOnItsPosition) {
     auto* k = spawn<game::knife_scaling>("knife_scaling", [](game::knife_scaling& k) {

@@ -13,6 +13,7 @@
 #include "game/attacks/bone_scaling_wyx.h"
 #include "game/attacks/bone2.h"
 #include "game/attacks/break_bones_1.h"
+#include "game/attacks/bullet1_wyx_warning.h"
 #include "game/attacks/bonefloor.h"
 #include "game/attacks/bones_rot_wyx.h"
 #include "game/attacks/knife.h"
@@ -96,6 +97,7 @@ TEST(AttackShowcase, DrawsEveryKind) {
         v.c_rot = 90;
         v.to_pos_timer = 0;
         v.holdfire = 5;
+        v.boost = 0;  // no recoil: the skull stays in the picture
         v.sounds = false;
     });
     // Knives.
@@ -111,7 +113,9 @@ TEST(AttackShowcase, DrawsEveryKind) {
     double x = 40;
     for (auto [t, name] : {std::pair{&main, "bullet1"}, {&old, "bullet1"}, {&wyx, "bullet1"}, {&wyx, "w_bullet1"},
                            {&ostreva, "fireball1"}, {&ostreva, "bouncy_bullet"}, {&ostreva, "star1"}}) {
-        put(*t, name, {x, 330}, 2);
+        put(*t, name, {x, 330}, 2.0, std::function<void(Node2D&)>([](Node2D& b) {
+                if (auto* w = dynamic_cast<game::bullet1_wyx_warning*>(&b)) w->tim = 10;  // still flashing its warning
+            }));
         x += 40;
     }
     put.operator()<game::bomb_1>(ostreva, "bomb_1", {x, 330}, 1.5, [](game::bomb_1& b) {

@@ -13,9 +13,9 @@ namespace {
 
 using game::bone_colliding_wyx;
 
-class WyxBoneTest : public AttackTest {
+class WyxBoneTest : public WyxTest {
 protected:
-    WyxBoneTest() : AttackTest(game::BattleKind::Wyx) {
+    WyxBoneTest() {
         box = stage->make_child<game::wyx_box>();
         box->position = {427, 240};
         box->size = {155, 155};
@@ -120,10 +120,7 @@ TEST_F(WyxBoneTest, CrossOfBonesMeetsAtItsCentreAndEndsAtFourSeconds) {
     EXPECT_NEAR(d.frame(), 241, 1);
 }
 
-class OldBoneTest : public AttackTest {
-protected:
-    OldBoneTest() : AttackTest(game::BattleKind::OldVersion) {}
-};
+using OldBoneTest = OldVersionTest;
 
 TEST_F(OldBoneTest, PlainBoneFadesAfterItsLifetimeEvenOnScreen) {
     auto* b = spawn<game::bone_1>("bone_1", [](game::bone_1& b) { b.position = {400, 200}; });

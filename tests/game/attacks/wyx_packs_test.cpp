@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/physics/area_2d.h"
+#include "engine/physics/character_body_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/nodes/animated_sprite_2d.h"
 #include "engine/render/nodes/sprite_2d.h"
@@ -16,10 +17,7 @@
 namespace qm::test {
 namespace {
 
-class WyxPackTest : public AttackTest {
-protected:
-    WyxPackTest() : AttackTest(game::BattleKind::Wyx) {}
-};
+using WyxPackTest = WyxTest;
 
 TEST_F(WyxPackTest, CrystalMarksGrowsExplodesAndBlocks) {
     auto* c = spawn<game::wyx_crystal>("wyx_crystal", [](game::wyx_crystal& c) { c.position = {400, 240}; });
@@ -45,6 +43,18 @@ TEST_F(WyxPackTest, CrystalMarksGrowsExplodesAndBlocks) {
     EXPECT_FALSE(c->wall_shape->disabled);
     EXPECT_TRUE(c->explosion->visible);
     const std::uint64_t broke = d.frame();
+    // The broken crystal blocks: a body running into it stops at its edge.
+    auto* runner = stage->make_child<CharacterBody2D>("runner");
+    runner->make_child<CollisionShape2D>("Collision", Shape2D::rectangle({8, 8}));
+    runner->position = {340, 240};
+    runner->velocity = {600, 0};
+    for (int i = 0; i < 10; ++i) {
+        runner->move_and_slide();
+        d.step();
+    }
+    EXPECT_LT(runner->position.x, 400 - 18);
+    EXPECT_GT(runner->position.x, 360);
+    stage->remove_child(runner);
     step_until([&] { return !c->explosion->visible; });
     EXPECT_NEAR((d.frame() - broke) / 60.0, 0.55, 1.0 / 30);
     EXPECT_NEAR(c->explosion->scale.x, 3.5, 1e-9);
