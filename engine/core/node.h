@@ -50,6 +50,8 @@ public:
     const std::string& name() const { return name_; }
     void set_name(std::string n) { name_ = std::move(n); }
     Node* parent() const { return parent_; }
+    // Whether this node is a Node2D (a cheap test for the transform chains).
+    bool is_node2d() const { return is_node2d_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     std::size_t child_count() const { return children_.size(); }
     Node* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
@@ -116,6 +118,7 @@ public:
     Signal<> ready_signal;
 
 protected:
+    bool is_node2d_ = false;  // set by Node2D
     virtual void enter_tree() {}
     virtual void ready() {}
     virtual void exit_tree() {}

@@ -22,14 +22,14 @@ double Node2D::global_rotation_degrees() const {
 Color Node2D::global_modulate() const {
     Color c = modulate;
     for (Node* p = parent(); p; p = p->parent()) {
-        if (auto* n = dynamic_cast<Node2D*>(p)) c = n->modulate * c;
+        if (auto* n = as_node2d(p)) c = n->modulate * c;
         else break;
     }
     return c;
 }
 
 bool Node2D::is_visible_in_tree() const {
-    for (const Node2D* n = this; n; n = dynamic_cast<const Node2D*>(n->parent()))
+    for (const Node2D* n = this; n; n = as_node2d(n->parent()))
         if (!n->visible) return false;
     return true;
 }
@@ -37,7 +37,7 @@ bool Node2D::is_visible_in_tree() const {
 int Node2D::global_z_index() const {
     int z = z_index;
     if (!z_as_relative) return z;
-    for (Node2D* p = dynamic_cast<Node2D*>(parent()); p; p = dynamic_cast<Node2D*>(p->parent())) {
+    for (Node2D* p = as_node2d(parent()); p; p = as_node2d(p->parent())) {
         z += p->z_index;
         if (!p->z_as_relative) break;
     }

@@ -13,7 +13,7 @@ class Canvas;
 // of the canvas they are drawn on).
 class Node2D : public Node {
 public:
-    explicit Node2D(std::string name = "Node2D") : Node(std::move(name)) {}
+    explicit Node2D(std::string name = "Node2D") : Node(std::move(name)) { is_node2d_ = true; }
 
     Vec2 position;
     double rotation_degrees = 0;
@@ -48,7 +48,9 @@ public:
     void rotate_degrees(double d) { rotation_degrees += d; }
     void translate(Vec2 d) { position += d; }
 
-    Node2D* parent_2d() const { return top_level ? nullptr : dynamic_cast<Node2D*>(parent()); }
+    Node2D* parent_2d() const { return top_level ? nullptr : as_node2d(parent()); }
+    static Node2D* as_node2d(Node* n) { return n && n->is_node2d() ? static_cast<Node2D*>(n) : nullptr; }
+    static const Node2D* as_node2d(const Node* n) { return n && n->is_node2d() ? static_cast<const Node2D*>(n) : nullptr; }
 
     // Drawing hook, called by the renderer in drawing order (the canvas is set
     // to this node's global transform).

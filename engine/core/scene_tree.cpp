@@ -24,34 +24,12 @@ void SceneTree::collect(Node* n, int parent, std::vector<Entry>& out) {
     for (auto& c : n->children_) collect(c.get(), me, out);
 }
 
-std::vector<char> SceneTree::runnable(const std::vector<Entry>& snapshot) const {
-    std::vector<ProcessMode> mode(snapshot.size(), ProcessMode::Pausable);
-    std::vector<char> out(snapshot.size(), 0);
-    for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        const Entry& e = snapshot[i];
-        if (e.life.expired()) continue;
-        Node* n = e.node;
-        ProcessMode m = n->process_mode;
-        if (m == ProcessMode::Inherit) {
-            // A node moved since the snapshot was taken resolves the slow way.
-            bool same_parent = e.parent < 0 ? n->parent_ == nullptr : n->parent_ == snapshot[e.parent].node;
-            m = same_parent ? (e.parent < 0 ? ProcessMode::Pausable : mode[e.parent]) : n->resolved_mode();
-        }
-        mode[i] = m;
-        switch (m) {
-            case ProcessMode::Always: out[i] = 1; break;
-            case ProcessMode::WhenPaused: out[i] = paused_; break;
-            case ProcessMode::Disabled: out[i] = 0; break;
-            default: out[i] = !paused_; break;
-        }
-    }
-    return out;
-}
-
-const std::vector<SceneTree::Entry>& SceneTree::order() {
-    if (order_dirty_) {
-        order_.clear();
-        collect(root_.get(), -1, order_);
+std::shared_ptr<const std::vector<SceneTree::Entry>> SceneTree::order() {
+    if (order_dirty_ || !order_) {
+        auto fresh = std::make_shared<std::vector<Entry>>();
+        fresh->reserve(order_ ? order_->size() + 16 : 64);
+        collect(root_.get(), -1, *fresh);
+        order_ = std::move(fresh);
         order_dirty_ = false;
     }
     return order_;
@@ -86,17 +64,36 @@ void SceneTree::frame(double dt) {
 template <class Fn>
 void SceneTree::for_each_runnable(bool Node::*enabled, Fn&& fn) {
     // Snapshot: nodes added during the pass start on the next one.
-    auto snapshot = order();
-    auto can = runnable(snapshot);
+    const auto snapshot = order();
+    const std::vector<Entry>& list = *snapshot;
+    // Process modes resolve top-down in the same walk: a parent comes first.
+    std::vector<ProcessMode> mode(list.size(), ProcessMode::Pausable);
     const std::uint64_t epoch = ProcessModeField::changes();
-    for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        const Entry& e = snapshot[i];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Entry& e = list[i];
         if (e.life.expired()) continue;
         Node* n = e.node;
+        ProcessMode m = n->process_mode;
+        if (m == ProcessMode::Inherit) {
+            // A node moved since the snapshot was taken resolves the slow way.
+            bool same_parent = e.parent < 0 ? n->parent_ == nullptr : n->parent_ == list[e.parent].node;
+            m = same_parent ? (e.parent < 0 ? ProcessMode::Pausable : mode[e.parent]) : n->resolved_mode();
+        }
+        mode[i] = m;
         if (n->tree_ != this || !(n->*enabled)) continue;
         // A pause or mode change made earlier in this pass is honoured at once.
-        if (!(epoch == ProcessModeField::changes() ? can[i] : n->can_process())) continue;
-        fn(n);
+        bool can;
+        if (epoch != ProcessModeField::changes()) {
+            can = n->can_process();
+        } else {
+            switch (m) {
+                case ProcessMode::Always: can = true; break;
+                case ProcessMode::WhenPaused: can = paused_; break;
+                case ProcessMode::Disabled: can = false; break;
+                default: can = !paused_; break;
+            }
+        }
+        if (can) fn(n);
     }
 }
 
@@ -111,8 +108,8 @@ void SceneTree::run_process(double dt) {
 }
 
 void SceneTree::deliver_input_event(const InputEvent& ev) {
-    auto snapshot = order();
-    for (auto& e : snapshot) {
+    const auto snapshot = order();
+    for (auto& e : *snapshot) {
         if (e.life.expired()) continue;
         Node* n = e.node;
         if (n->tree_ != this || !n->input_enabled_ || !n->can_process()) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -72,13 +73,18 @@ public:
     void add_server(FrameServer* s) { servers_.push_back(s); }
     void remove_server(FrameServer* s) { std::erase(servers_, s); }
 
-    // Services by type (input, physics world, mixer, renderer...).
+    // Services by type (input, physics world, mixer, renderer...). Objects
+    // ask for them every frame, so a type finds its slot without hashing.
     template <class T>
-    void set_service(T* s) { services_[std::type_index(typeid(T))] = s; }
+    void set_service(T* s) {
+        const std::size_t slot = service_slot<T>();
+        if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+        services_[slot] = s;
+    }
     template <class T>
     T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = service_slot<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
     }
 
     bool quit_requested() const { return quit_; }
@@ -101,10 +107,10 @@ private:
         std::uint64_t task;
         std::uint64_t not_before_frame;
     };
-    const std::vector<Entry>& order();
+    // The tree in pre-order; shared, so a pass keeps its snapshot while a
+    // node added during it makes the next pass collect anew.
+    std::shared_ptr<const std::vector<Entry>> order();
     void collect(Node* n, int parent, std::vector<Entry>& out);
-    // Whether each snapshot entry may run this frame, resolved top-down in one pass.
-    std::vector<char> runnable(const std::vector<Entry>& snapshot) const;
     template <class Fn>
     void for_each_runnable(bool Node::*enabled, Fn&& fn);
     void run_physics(double step);
@@ -113,7 +119,7 @@ private:
     void free_queued();
 
     std::unique_ptr<Node> root_;
-    std::vector<Entry> order_;
+    std::shared_ptr<const std::vector<Entry>> order_;
     bool order_dirty_ = true;
     std::vector<Wait> waits_;
     std::vector<std::shared_ptr<Tween>> tweens_;
@@ -121,7 +127,16 @@ private:
     std::vector<std::pair<Node*, std::weak_ptr<void>>> free_queue_;
     std::vector<std::function<void()>> deferred_;
     std::vector<FrameServer*> servers_;
-    std::unordered_map<std::type_index, void*> services_;
+    static std::size_t next_service_slot() {
+        static std::atomic<std::size_t> next{0};
+        return next.fetch_add(1);
+    }
+    template <class T>
+    static std::size_t service_slot() {
+        static const std::size_t slot = next_service_slot();
+        return slot;
+    }
+    std::vector<void*> services_;
     double physics_acc_ = 0;
     double time_ = 0;
     std::uint64_t frame_index_ = 0;

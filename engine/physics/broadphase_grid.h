@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    static constexpr std::int64_t kMaxCells = 256;
+    static constexpr std::int64_t kMaxCells = 16;
     struct CellRange {
         std::int64_t x0, y0, x1, y1;
     };

@@ -104,7 +104,7 @@ void RenderServer::collect(Node* parent, const Ctx& ctx, std::vector<Item>& out,
     for (auto& up : parent->children()) {
         Node* c = up.get();
         if (dynamic_cast<SubViewport*>(c)) continue;  // drawn into its own picture
-        auto* n2 = dynamic_cast<Node2D*>(c);
+        auto* n2 = Node2D::as_node2d(c);
         if (!n2) {
             if (auto* layer = dynamic_cast<CanvasLayer*>(c)) {
                 if (!layer->visible) continue;
