@@ -8,7 +8,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/nodes/animated_sprite_2d.h"
 #include "game/battle/pglow.h"
-#include "game/battle/soul_modes.h"
+#include "game/battle/soul_motion.h"
 #include "game/shell/global_script.h"
 
 namespace qm::game {
@@ -22,21 +22,6 @@ void player::play_sound(const char* name) const {
     if (auto* s = get<AudioPlayer>(name)) s->play();
 }
 
-bool player::held(const char* action) const {
-    auto* in = tree()->service<Input>();
-    return in && in->get_action_strength(action) > 0;
-}
-
-double player::axis_x() const {
-    auto* in = tree()->service<Input>();
-    return in ? in->get_action_strength("right") - in->get_action_strength("left") : 0;
-}
-
-double player::axis_y() const {
-    auto* in = tree()->service<Input>();
-    return in ? in->get_action_strength("down") - in->get_action_strength("up") : 0;
-}
-
 void player::enter_tree() {
     if (auto* gs = g()) gs->battle_beaten.connect(life(), [this] { beaten_ = true; });
 }
@@ -44,13 +29,7 @@ void player::enter_tree() {
 void player::ready() { position.y = kStartY; }
 
 void player::set_mode(int a, bool tint, bool ding, bool glow) {
-    if (const SoulMode* m = soul_mode(a)) {
-        if (tint) modulate = Color(m->tint.r, m->tint.g, m->tint.b, modulate.a);
-        rotation_degrees = m->rotation;
-        if (m->move == SoulMode::Move::Free || m->move == SoulMode::Move::Orange ||
-            m->move == SoulMode::Move::Vertical)
-            up_direction = m->up;
-    }
+    apply_soul_mode(*this, a, tint);
     mode = a;
     if (ding) play_sound("ding");
     if (glow) add_glow(true);
@@ -148,72 +127,10 @@ void player::physics_process(double dt) {
 }
 
 void player::move_step(double dt) {
-    const SoulMode* m = soul_mode(mode);
-    if (!m) return;
-    switch (m->move) {
-    case SoulMode::Move::Free:
-        velocity = {axis_x() * speed, axis_y() * speed};
-        move_and_slide();
-        break;
-    case SoulMode::Move::Vertical:
-        velocity = {0, axis_y() * speed};
-        move_and_slide();
-        break;
-    case SoulMode::Move::Orange: {
-        // Single directions first, then the diagonals override them.
-        static constexpr struct { const char* a; const char* b; Vec2 d; } kDirs[] = {
-            {"left", nullptr, {-1, 0}}, {"right", nullptr, {1, 0}}, {"up", nullptr, {0, -1}}, {"down", nullptr, {0, 1}},
-        };
-        static constexpr struct { const char* a; const char* b; Vec2 d; } kDiagonals[] = {
-            {"left", "up", {-1, -1}}, {"right", "up", {1, -1}}, {"left", "down", {-1, 1}}, {"right", "down", {1, 1}},
-        };
-        for (const auto& d : kDirs)
-            if (held(d.a)) { osoul = d.d; break; }
-        for (const auto& d : kDiagonals)
-            if (held(d.a) && held(d.b)) { osoul = d.d; break; }
-        velocity = osoul * speed;
-        move_and_slide();
-        break;
-    }
-    case SoulMode::Move::Gravity:
-        gravity_step(dt);
-        break;
-    }
-}
-
-void player::gravity_step(double dt) {
-    const SoulMode& m = *soul_mode(mode);
-    double& v = fall_speed;
-    if (v > 15 && v < 240) fall_gravity = 540;
-    else if (v > -30 && v <= 15) fall_gravity = 180;
-    else if (v > -120 && v <= -30) fall_gravity = 450;
-    else if (v <= -120) fall_gravity = 180;
-
-    if (!is_on_floor()) v += fall_gravity * fl_speed1 * dt;
-    else if (!jump_input && !onslam) v = 0;
-
-    jump_input = held(m.jump);
-    if (m.axis_vertical) move_input = {v * fl_speed2 * m.sign, axis_y() * speed};
-    else move_input = {axis_x() * speed, v * fl_speed2 * m.sign};
-    jump_direction = m.jump_direction;
-
-    up_direction = jump_direction;
-    velocity = move_input;
-    move_and_slide();
-
-    if (!is_on_ceiling()) {
-        if (is_on_floor() && jump_input && !onslam) v = -180;
-        else if (!jump_input && v <= -30) v = -30;
-    } else if (!onslam) {
-        v = 0;
-    }
-
-    velocity = {0, 0};
-    move_and_slide();
-    if (is_on_floor() && onslam) {
-        onslam = false;
+    SoulMotion s{osoul, onslam, fall_speed, fall_gravity, jump_input, jump_direction, move_input, speed, fl_speed1, fl_speed2};
+    SoulSticks in = read_sticks(tree()->service<Input>(), mode, PressRule::AboveZero, true);
+    if (soul_motion_step(*this, mode, s, in, dt))
         if (GlobalScript* gs = g()) gs->c_shake.emit(8, 10);
-    }
 }
 
 void player::hit_test() {

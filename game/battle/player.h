@@ -66,10 +66,6 @@ protected:
 
 private:
     void set_mode(int a, bool tint, bool ding, bool glow);
-    void gravity_step(double dt);
-    double axis_x() const;
-    double axis_y() const;
-    bool held(const char* action) const;
     GlobalScript* g() const;
     bool beaten_ = false;  // the song was won: no more damage
 };

@@ -61,7 +61,8 @@ cl_for_border::cl_for_border() : Node("g_border") {
     outline = borders_spr->make_child<ColorRect>("outline", Vec2{1935, 1095}, Color(0, 0, 0, 0));
     some_button1 = borders_spr->make_child<touch_button>("some_button1", shell_texture("icon_quit"));
     some_button1->scale = {2, 2};
-    some_button1->position = {kPicture.x / 2 - 48, -kPicture.y / 2 - 48};
+    // In the right-hand strip, by the top corner: whole on screen at 960x540.
+    some_button1->position = {kPicture.x / 2 + 4, -kPicture.y / 2 - 26};
     some_button1->pressed.connect(life(), [this] {
         if (tree()) tree()->quit();
     });

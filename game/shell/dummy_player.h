@@ -37,10 +37,6 @@ protected:
 
 private:
     void set_mode(int a, bool tint);
-    void gravity_step(double dt);
-    bool held(const char* action) const;       // strength above zero, as the soul reads keys
-    bool held_any(const char* action) const;   // pressed at any strength
-    double axis(const char* neg, const char* pos) const;
     GlobalScript* g() const;
 };
 

@@ -30,8 +30,8 @@ void mb_save::repair(LoadReport& report) {
     pad_length(alpha_array, d.alpha_array);
     for (double& a : alpha_array)
         if (!std::isfinite(a)) { a = 140; report.repaired = true; report.problems.push_back("an opacity is not a number"); }
-    repair_range(side, 0, 1, 0, report, "side");
-    repair_range(current_mode, 0, 2, 1, report, "current_mode");
+    // `side` and `current_mode` stay as stored: the layer copes with any value
+    // (a mode outside 0-2 shows nothing, and is kept).
     repair_finite(side_offset, -1e4, 1e4, 0.0, report, "side_offset");
 }
 

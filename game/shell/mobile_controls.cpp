@@ -143,8 +143,14 @@ void MobileControls::place_joystick() {
     joystick->scale = mbsave.jstick.scale;
 }
 
+// Control k takes its place, scale and opacity from the record entry it uses in mode m.
+void MobileControls::place_control(int k, int m) {
+    if (k == 8) place_joystick();
+    else if (LayoutEntry* e = entry_for(mbsave, k, m))
+        place_button(static_cast<touch_button*>(control_node(k)), *e, mbsave.alpha_array[static_cast<std::size_t>(k - 1)]);
+}
+
 void MobileControls::set_mode(int a) {
-    const auto& al = mbsave.alpha_array;
     if (a == 0) {
         if (!on_settings) joystick->set_running(false);
         joystick->hide();
@@ -153,23 +159,14 @@ void MobileControls::set_mode(int a) {
     } else if (a == 1) {
         if (!on_settings) joystick->set_running(false);
         joystick->hide();
-        place_button(bt_z, mbsave.bt_z_arrows, al[4]);
-        place_button(bt_x, mbsave.bt_x_arrows, al[5]);
-        place_button(bt_c, mbsave.bt_c_arrows, al[6]);
-        place_button(bt_left, mbsave.bt_left, al[0]);
-        place_button(bt_right, mbsave.bt_right, al[1]);
-        place_button(bt_up, mbsave.bt_up, al[2]);
-        place_button(bt_down, mbsave.bt_down, al[3]);
+        for (int k = kFirstControl[1]; k <= kLastControl[1]; ++k) place_control(k, 1);
         for (auto* b : movement_buttons) b->show();
         for (auto* b : action_buttons) b->show();
     } else if (a == 2) {
         if (!on_settings) joystick->set_running(true);
-        set_joystick_opacity(al[7]);
-        place_joystick();
+        set_joystick_opacity(mbsave.alpha_array[7]);
+        for (int k = kFirstControl[2]; k <= kLastControl[2]; ++k) place_control(k, 2);
         joystick->show();
-        place_button(bt_z, mbsave.bt_z_joystick, al[4]);
-        place_button(bt_x, mbsave.bt_x_joystick, al[5]);
-        place_button(bt_c, mbsave.bt_c_joystick, al[6]);
         for (auto* b : action_buttons) b->show();
         for (auto* b : movement_buttons) b->hide();
     }

@@ -105,6 +105,9 @@ public:
     LayoutEntry* layout_entry(int k);
     static LayoutEntry* entry_for(mb_save& rec, int k, int mode);
 
+    // The controls each mode shows, by index: 1-7 in mode 1, 5-8 in mode 2.
+    static constexpr int kFirstControl[3] = {0, 1, 5};
+    static constexpr int kLastControl[3] = {-1, 7, 8};
     static constexpr double kDesignWidth = 854;
     static constexpr Vec2 kJoystickPickerSize{297, 287};
     static constexpr double kFade = 0.33;
@@ -123,6 +126,8 @@ private:
     void place_groups();
     void place_button(touch_button* b, const LayoutEntry& e, double alpha8);
     void place_joystick();
+    void place_control(int k, int m);
+    void reset_control(int k);
     void set_joystick_opacity(double alpha8);
     void lock_sliders(bool locked);
     void drag_to(Vec2 content_point);

@@ -285,10 +285,15 @@ void MobileControls::on_side_offset_changed(double v) {
 
 // --- resets, save, side and row
 
+// Control k's entry of the current mode and its opacity go back to the defaults (in memory).
+void MobileControls::reset_control(int k) {
+    mb_save d;
+    if (LayoutEntry* e = layout_entry(k)) *e = *entry_for(d, k, mode);
+    mbsave.alpha_array[static_cast<std::size_t>(k - 1)] = k == 8 ? kDefaultJoystickAlpha : kDefaultAlpha;
+}
+
 void MobileControls::on_reset_all() {
     if (!on_settings) return;
-    const mb_save d;
-    auto& al = mbsave.alpha_array;
     if (mode == 0) {
         mbsave.side_offset = 0;
         top_buttons->size.x = kDesignWidth;
@@ -296,35 +301,11 @@ void MobileControls::on_reset_all() {
         place_groups();
         return;
     }
-    if (mode == 1) {
-        mbsave.bt_left = d.bt_left;
-        mbsave.bt_right = d.bt_right;
-        mbsave.bt_up = d.bt_up;
-        mbsave.bt_down = d.bt_down;
-        mbsave.bt_z_arrows = d.bt_z_arrows;
-        mbsave.bt_x_arrows = d.bt_x_arrows;
-        mbsave.bt_c_arrows = d.bt_c_arrows;
-        for (int i = 0; i < 7; ++i) al[static_cast<std::size_t>(i)] = kDefaultAlpha;
-        place_button(bt_left, mbsave.bt_left, al[0]);
-        place_button(bt_right, mbsave.bt_right, al[1]);
-        place_button(bt_up, mbsave.bt_up, al[2]);
-        place_button(bt_down, mbsave.bt_down, al[3]);
-        place_button(bt_z, mbsave.bt_z_arrows, al[4]);
-        place_button(bt_x, mbsave.bt_x_arrows, al[5]);
-        place_button(bt_c, mbsave.bt_c_arrows, al[6]);
-    } else if (mode == 2) {
-        mbsave.jstick = d.jstick;
-        mbsave.bt_z_joystick = d.bt_z_joystick;
-        mbsave.bt_x_joystick = d.bt_x_joystick;
-        mbsave.bt_c_joystick = d.bt_c_joystick;
-        for (int i = 4; i < 7; ++i) al[static_cast<std::size_t>(i)] = kDefaultAlpha;
-        al[7] = kDefaultJoystickAlpha;
-        place_button(bt_z, mbsave.bt_z_joystick, al[4]);
-        place_button(bt_x, mbsave.bt_x_joystick, al[5]);
-        place_button(bt_c, mbsave.bt_c_joystick, al[6]);
-        place_joystick();  // its idle and touched opacity stay
-    } else {
-        return;
+    if (mode != 1 && mode != 2) return;
+    // The joystick's idle and touched opacity stay as they are.
+    for (int k = kFirstControl[mode]; k <= kLastControl[mode]; ++k) {
+        reset_control(k);
+        place_control(k, mode);
     }
     ch = last_ch = nullptr;
     chosen = last_chosen = 0;
@@ -335,18 +316,10 @@ void MobileControls::on_reset_one() {
     if (!on_settings) return;
     ch = nullptr;
     chosen = 0;
-    mb_save d;
     int k = last_chosen;
-    auto& al = mbsave.alpha_array;
-    if ((mode == 1 && k >= 1 && k <= 7) || (mode == 2 && k >= 5 && k <= 7)) {
-        LayoutEntry* e = layout_entry(k);
-        *e = *entry_for(d, k, mode);
-        al[static_cast<std::size_t>(k - 1)] = kDefaultAlpha;
-        place_button(static_cast<touch_button*>(control_node(k)), *e, al[static_cast<std::size_t>(k - 1)]);
-    } else if (mode == 2 && k == 8) {
-        mbsave.jstick = d.jstick;
-        al[7] = kDefaultJoystickAlpha;
-        place_joystick();
+    if ((mode == 1 || mode == 2) && k >= kFirstControl[mode] && k <= kLastControl[mode]) {
+        reset_control(k);
+        place_control(k, mode);
     }
 }
 

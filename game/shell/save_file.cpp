@@ -60,6 +60,28 @@ int deaths_of(const savefile& s, const ModeRecord& m) {
     return static_cast<std::size_t>(m.deaths_slot) < deaths.size() ? deaths[m.deaths_slot] : 0;
 }
 
+bool add_version_entries(savefile& s) {
+    static constexpr const char* kNames[] = {
+        "wyx_qmk_hm_noob_mode_beaten", "wyx_qmk_hm_normal_mode_beaten", "wyx_qmk_hm_noob_mode_timer",
+        "wyx_qmk_hm_normal_mode_timer", "wyx_qmk_hm_noob_mode_beaten_with_food",
+        "wyx_qmk_hm_normal_mode_beaten_with_food", "wyx_qmk_hm_noob_timer", "wyx_qmk_hm_normal_timer",
+        "wyx_qmk_hm_deaths", "mirror_mode_beaten", "mirror_mode_timer", "mirror_mode_beaten_with_food",
+        "mirrormode_timer",
+    };
+    const nlohmann::json defaults = record_to_json(savefile{});
+    bool changed = false;
+    for (const char* name : kNames)
+        if (!s.has_meta(name)) {
+            s.set_meta(name, defaults.at(name));
+            changed = true;
+        }
+    if (s.qmk_deaths.size() < 6) {
+        s.qmk_deaths.resize(6, 0);
+        changed = true;
+    }
+    return changed;
+}
+
 void reset_progress(savefile& s) {
     const savefile d;
     for (const ModeRecord& m : mode_records()) {

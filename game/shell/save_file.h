@@ -150,6 +150,11 @@ const std::vector<ModeRecord>& mode_records();
 int& death_slot(savefile& s, const ModeRecord& m);
 int deaths_of(const savefile& s, const ModeRecord& m);
 
+// The start screen's upgrade of an older progress file: adds each missing
+// version entry named after a WYX or mirror-mode field (holding that field's
+// default) and lengthens qmk_deaths to six. True when it changed anything.
+bool add_version_entries(savefile& s);
+
 // The progress reset: every per-mode field to its default, the death count 0, the cheat marker off.
 void reset_progress(savefile& s);
 // The hidden developer fill: every mode beaten with and without food, win times as records, cheat marker on.

@@ -1,10 +1,14 @@
 #include "game/shell/stand_in_scene.h"
 
+#include <cstdio>
+
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/render/nodes/label.h"
 #include "game/shell/cl_for_border.h"
 #include "game/shell/global_script.h"
 #include "game/shell/mobile_controls.h"
+#include "game/shell/save_file.h"
 #include "game/shell/scene_ids.h"
 
 namespace qm::game {
@@ -12,6 +16,7 @@ namespace {
 
 bool is_battle(int id) { return id == 1 || id == 2 || id == 4 || id == 5 || id == 9; }
 constexpr double kWarningFade = 1.5;
+constexpr double kUpgradeWait = 0.01;
 
 }  // namespace
 
@@ -25,6 +30,20 @@ void stand_in_scene::ready() {
     set_process_input(true);
     if (id == 0)
         if (GlobalScript* g = GlobalScript::of(*this)) g->reset_run_state();
+    if (id == 7) {
+        // On a desktop the touch controls start switched off, without saving.
+        if (platform::is_desktop())
+            if (auto* mc = MobileControls::of(*this)) mc->set_mode(0);
+        upgrade_progress();
+    }
+}
+
+Task stand_in_scene::upgrade_progress() {
+    co_await wait(*this, kUpgradeWait);
+    savefile s = load_data<savefile>(savefile::kFile);
+    if (!add_version_entries(s)) co_return;
+    std::printf("0.4.0 variables added\n");
+    save_record(s, savefile::kFile);
 }
 
 void stand_in_scene::request(int scene) {
@@ -75,7 +94,13 @@ void stand_in_scene::input(const InputEvent& ev) {
     } else if (id == 6) {
         auto* border = get<cl_for_border>("/root/g_border");
         if (cancel) request(0);
-        else if (in->is_action_press(ev, "menu")) {
+        else if (confirm) {
+            // The controls-type row: arrows become the joystick, anything else the arrows.
+            if (auto* mc = MobileControls::of(*this)) {
+                mc->set_mode(mc->mode == 1 ? 2 : 1);
+                mc->save_changes();
+            }
+        } else if (in->is_action_press(ev, "menu")) {
             if (auto* mc = MobileControls::of(*this)) mc->_on_bt_nastroyki_pressed();
         } else if (border && in->is_action_press(ev, "right")) border->b_effect_forward();
         else if (border && in->is_action_press(ev, "left")) border->b_effect_back();

@@ -111,12 +111,27 @@ Image arrow(int dir) {
     });
 }
 
-Image letter_button(char32_t ch) {
-    return button(Color(0.12, 0.12, 0.12), [ch](Painter& p) {
-        std::u32string s(1, ch);
-        int w = art::pixel_text_width(s, 2);
-        art::draw_pixel_text(p.img, (kButtonW - w) / 2, 8, s, Color::white(), 2);
-    });
+// 5x7 letters the buttons and icons need beyond the pixel font.
+const char* const* glyph(char ch) {
+    static const char* const kZ[] = {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"};
+    static const char* const kX[] = {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"};
+    static const char* const kC[] = {".####", "#....", "#....", "#....", "#....", "#....", ".####"};
+    static const char* const kD[] = {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."};
+    static const char* const kS[] = {".####", "#....", "#....", ".###.", "....#", "....#", "####."};
+    static const char* const k1[] = {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."};
+    switch (ch) {
+        case 'Z': return kZ;
+        case 'X': return kX;
+        case 'D': return kD;
+        case 'S': return kS;
+        case '1': return k1;
+        default: return kC;
+    }
+}
+
+// The action buttons' letters, drawn at twice their size.
+Image letter_button(char ch) {
+    return button(Color(0.12, 0.12, 0.12), [ch](Painter& p) { p.grid((kButtonW - 10) / 2, 8, glyph(ch), 7, Color::white(), 2); });
 }
 
 Image circle(int size, double r_out, double r_in, Color c) {
@@ -139,6 +154,10 @@ Image icon(const std::function<void(Painter&)>& glyph) {
     p.rect(21, 0, 1, 22, Color::white());
     glyph(p);
     return img;
+}
+
+Image glyph_icon(char ch) {
+    return icon([ch](Painter& p) { p.grid(9, 8, glyph(ch), 7, Color::white()); });
 }
 
 Image text_icon(std::u32string_view s) {
@@ -170,9 +189,9 @@ Image make(std::string_view name) {
     if (name == "arrow_left") return arrow(1);
     if (name == "arrow_up") return arrow(2);
     if (name == "arrow_down") return arrow(3);
-    if (name == "btn_z") return letter_button(U'Z');
-    if (name == "btn_x") return letter_button(U'X');
-    if (name == "btn_c") return letter_button(U'C');
+    if (name == "btn_z") return letter_button('Z');
+    if (name == "btn_x") return letter_button('X');
+    if (name == "btn_c") return letter_button('C');
     if (name == "joy_base") return circle(128, 63, 56, Color(1, 1, 1, 0.8));
     if (name == "joy_knob") return circle(48, 23, 0, Color(1, 1, 1, 0.9));
     if (name == "soul") return heart();
@@ -182,7 +201,7 @@ Image make(std::string_view name) {
         for (int i = 0; i < 4; ++i) p.rect(i % 2 ? 3 : 10, i % 2 ? 10 : 3, i % 2 ? 16 : 2, i % 2 ? 2 : 16, w);
         p.ellipse(11, 11, 2.5, 2.5, Color(0, 0, 0, 1));
     });
-    if (name == "icon_debug") return text_icon(U"D");
+    if (name == "icon_debug") return glyph_icon('D');
     if (name == "icon_nastroyki") return icon([&](Painter& p) {
         p.rect(5, 6, 12, 2, w);
         p.rect(5, 11, 12, 2, w);
@@ -215,8 +234,8 @@ Image make(std::string_view name) {
         p.line(15, 7, 7, 15, w);
     });
     if (name == "icon_reset_all") return text_icon(U"R");
-    if (name == "icon_reset_one") return text_icon(U"1");
-    if (name == "icon_save") return text_icon(U"S");
+    if (name == "icon_reset_one") return glyph_icon('1');
+    if (name == "icon_save") return glyph_icon('S');
     if (name == "icon_unfocus") return text_icon(U"OK");
     if (name == "icon_side") return icon([&](Painter& p) {
         p.rect(5, 8, 12, 1, w);

@@ -49,15 +49,28 @@ TEST_F(Touch, AFirstLaunchWritesTheDefaultLayoutAndShowsTheArrows) {
     EXPECT_EQ(gs().touch_control, mc().control);
 }
 
-TEST_F(Touch, TheModeButtonCyclesNoneArrowsJoystickAndSavesEveryStep) {
+TEST_F(Touch, OnADesktopTheStartScreenSwitchesThemOffUnsavedAndTheModeButtonCyclesAndSaves) {
     boot();
+    ASSERT_TRUE(run_until_scene("scenes/select_language"));
+    EXPECT_EQ(mc().mode, 0);
+    EXPECT_EQ(saved_layout().current_mode, 1);
     mc().mbsave.hidden_upper_btns = false;
     mc().change_upper_btns();
-    for (int expected : {2, 0, 1}) {
+    for (int expected : {1, 2, 0}) {
         press_button(*mc().bt_settings);
         EXPECT_EQ(mc().mode, expected);
         EXPECT_EQ(saved_layout().current_mode, expected);
     }
+}
+
+TEST_F(Touch, OnAPhoneTheStartScreenLeavesTheSavedMode) {
+    struct Phone {
+        Phone() { platform::set_os_name_override("Android"); }
+        ~Phone() { platform::set_os_name_override(std::nullopt); }
+    } phone;
+    boot();
+    ASSERT_TRUE(run_until_scene("scenes/select_language"));
+    EXPECT_EQ(mc().mode, 1);
 }
 
 TEST_F(Touch, EachModeShowsItsControlsAndOnlyThem) {

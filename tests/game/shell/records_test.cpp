@@ -85,6 +85,15 @@ TEST_F(Records, AnOlderProgressFileKeepsItsValuesAndGainsTheRest) {
     EXPECT_EQ(p.qmk_deaths, (std::vector<int>{1, 2, 3, 4, 5, 1}));
     EXPECT_FALSE(p.mirror_mode_beaten);
     EXPECT_EQ(p.mirror_mode_timer, "0:00");
+
+    // The start screen's upgrade: the version entries with the fields' defaults, six deaths entries, once.
+    savefile old = load_data<savefile>(savefile::kFile);
+    ASSERT_TRUE(add_version_entries(old));
+    EXPECT_EQ(old.qmk_deaths, (std::vector<int>{1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(old.metadata.size(), 13u);
+    EXPECT_EQ(old.metadata["mirror_mode_timer"], "0:00");
+    EXPECT_EQ(old.metadata["wyx_qmk_hm_deaths"], nlohmann::json::array({0, 0}));
+    EXPECT_FALSE(add_version_entries(old));
 }
 
 TEST_F(Records, DamagedFilesLoadWithDefaultsAndAreKeptAside) {
@@ -137,7 +146,7 @@ TEST_F(Records, BadTimeTextsAndUnusableTouchLayoutsAreRepaired) {
     auto m = load_data<mb_save>(mb_save::kFile);
     EXPECT_EQ(m.bt_left, mb_save{}.bt_left);
     EXPECT_EQ(m.alpha_array, (std::vector<double>{10, 20, 140, 140, 140, 140, 140, 128}));
-    EXPECT_EQ(m.current_mode, 1);
+    EXPECT_EQ(m.current_mode, 9);  // kept: the layer shows nothing for it
 }
 
 TEST_F(Records, AFailedWriteKeepsTheOldFileAndLosesNothingOnceWritable) {

@@ -1,7 +1,14 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "engine/audio/mixer.h"
 #include "engine/platform/platform.h"
 #include "engine/render/nodes/sub_viewport.h"
 #include "engine/render/nodes/texture_rect.h"
 #include "engine/scene/viewport.h"
+#include "game/shell/save_file.h"
 #include "game/shell/services.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -79,6 +86,13 @@ TEST_F(Flow, ABattleEndsInTheGameOverMenuWhoseRetryStartsTheModeAgain) {
     EXPECT_EQ(wins, 1);
     tap("cancel");
     ASSERT_TRUE(run_until_scene("scenes/settings"));
+    // The controls-type row turns the touch controls on, as after a start screen on a desktop.
+    mc().set_mode(0);
+    tap("confirm");
+    EXPECT_EQ(mc().mode, 1);
+    EXPECT_EQ(load_data<mb_save>(mb_save::kFile).current_mode, 1);
+    tap("confirm");
+    EXPECT_EQ(mc().mode, 2);
     tap("cancel");
     ASSERT_TRUE(run_until_scene("main_menu"));
 }
@@ -129,4 +143,98 @@ TEST_F(Flow, FullscreenSwitchesOnDesktopsOnly) {
     EXPECT_TRUE(w.full);
     platform::set_os_name_override(std::nullopt);
     d.tree().set_service<WindowModes>(nullptr);
+}
+
+TEST(FlowAtLaunch, AFreshFolderGetsTheThreeRecordsAndASecondLaunchWritesNothing) {
+    namespace fs = std::filesystem;
+    test::GameDriver first;
+    first.boot();
+    register_shell_scenes(true);
+    first.step(30);  // the start screen is in and has upgraded the progress file
+    const fs::path dir = first.data_dir();
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const char* f : {"s_save", "mbsave", "save_1"}) {
+        ASSERT_TRUE(fs::exists(dir / f)) << f;
+        files[f] = {platform::read_file(dir / f).value_or(""), fs::last_write_time(dir / f)};
+    }
+    savefile p = load_data<savefile>(savefile::kFile);
+    EXPECT_TRUE(p.has_meta("wyx_qmk_hm_deaths") && p.has_meta("mirrormode_timer"));
+    EXPECT_EQ(p.metadata.size(), 13u);
+    EXPECT_EQ(load_data<setting_save>(setting_save::kFile).current_bord_line, 3);
+
+    {
+        test::GameDriver second;
+        platform::set_data_dir_override(dir);
+        second.boot();
+        register_shell_scenes(true);
+        second.step(30);
+    }
+    for (auto& [f, was] : files) {
+        EXPECT_EQ(platform::read_file(dir / f).value_or(""), was.first) << f;
+        EXPECT_EQ(fs::last_write_time(dir / f), was.second) << f << " was written again";
+    }
+    for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(files.count(e.path().filename().string()), 1u) << e.path().filename();
+}
+
+TEST_F(Flow, AnUnwritableDataFolderLetsPlayGoOnAndLosesNothingOnceWritable) {
+    ASSERT_TRUE(run_until_scene("scenes/select_language"));
+    // A plain file stands where the folder would be: no record can be written.
+    const auto dir = d.data_dir();
+    std::ofstream(dir / "blocker") << "x";
+    platform::set_data_dir_override(dir / "blocker" / "data");
+    tap("border_change");
+    tap("bord_line_change");
+    EXPECT_EQ(border().border, 1);
+    tap("confirm");
+    ASSERT_TRUE(run_until_scene("main_menu", 150));  // play goes on
+    platform::set_data_dir_override(dir);
+    EXPECT_EQ(saved_settings().current_border, 0);  // the last good file is untouched
+    tap("border_change");  // the next change writes the whole record
+    setting_save s = saved_settings();
+    EXPECT_EQ(s.current_border, 2);
+    EXPECT_EQ(s.current_bord_line, 4);
+}
+
+TEST(FlowAtLaunch, TheMasterVolumeIsAppliedAtLaunchAndAgainByEveryReset) {
+    test::GameDriver d;
+    setting_save s;
+    s.master_volume = -12;
+    save_record(s, setting_save::kFile);
+    d.boot();
+    auto& gs = *d.get<GlobalScript>("GlobalScript");
+    auto& mixer = *d.tree().service<Mixer>();
+    EXPECT_DOUBLE_EQ(mixer.bus_volume_db(0), -12);
+
+    // Once the warning is accepted a reset keeps the settings in memory and applies them again.
+    gs.disclaimed = true;
+    s.master_volume = -3;
+    s.current_resolution = 1;
+    save_record(s, setting_save::kFile);
+    gs.s_save.master_volume = -6;
+    mixer.set_bus_volume_db(0, 0);
+    gs.reset_run_state();
+    EXPECT_DOUBLE_EQ(mixer.bus_volume_db(0), -6);
+    EXPECT_EQ(gs.s_save.current_resolution, 0);
+    EXPECT_FALSE(gs.scr_mode);
+    EXPECT_EQ(Viewport::of(d.tree()).size, Vec2(854, 480));
+}
+
+TEST_F(Flow, TheShellKeysActInTheBootedGame) {
+    struct Case { Key key; const char* what; std::function<int()> read; int before, after; };
+    const Case cases[] = {
+        {Key::F3, "resolution", [&] { return int(gs().scr_mode); }, 0, 1},
+        {Key::F6, "next border", [&] { return border().border; }, 0, 1},
+        {Key::F5, "previous border", [&] { return border().border; }, 1, 0},
+        {Key::F7, "next line theme", [&] { return border().bord_line; }, 3, 4},
+        {Key::F8, "frame counter", [&] { return int(mc().vis_of_fps); }, 0, 1},
+        {Key::F9, "debug mode", [&] { return int(gs().debug); }, 0, 1},
+    };
+    d.step(2);  // the border has restored the saved settings
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.read(), c.before) << c.what;
+        d.key(c.key, true, d.frame() + 1);
+        d.key(c.key, false, d.frame() + 2);
+        d.step(2);
+        EXPECT_EQ(c.read(), c.after) << c.what;
+    }
 }
