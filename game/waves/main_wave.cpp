@@ -1,6 +1,6 @@
 #include "game/waves/main_wave.h"
 
-#include <cstdio>
+#include <functional>
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/tween.h"
@@ -13,31 +13,24 @@
 namespace qm::game {
 
 main_wave::main_wave(std::string name, TimelineKind kind, std::shared_ptr<const Timeline> timeline)
-    : WaveNode(std::move(name)), kind_(kind), timeline_(std::move(timeline)) {}
+    : wave_frame(std::move(name)), kind_(kind), timeline_(std::move(timeline)) {}
 
 GlobalScript* main_wave::g() const { return GlobalScript::of(*this); }
 
 void main_wave::enter_tree() {
+    wave_frame::enter_tree();
+    battle = dynamic_cast<Node2D*>(parent());
+    if (battle) {
+        UI = battle->get<Node2D>("UI");
+        darkness2 = battle->get<Node2D>("darkness2");
+        BackBufferCopy = battle->get<Node2D>("BackBufferCopy");
+    }
     // Whatever the death signal carries, the wave goes at the end of that frame.
     g_ = g();
     if (g_) g_->go_anim.connect(life(), [this] { del_itself(); });
 }
 
 void main_wave::ready() {
-    battle = dynamic_cast<Node2D*>(parent());
-    if (battle) {
-        AL = battle->get<Node2D>("BackBufferCopy/AttacksLayer");
-        nib = battle->get<Node2D>("BackBufferCopy/not_in_box");
-        darkness = battle->get<Node2D>("darkness");
-        soul = battle->get<player>("BackBufferCopy/Player");
-        kelvo = battle->get<figure>("kelvo");
-        veyra = battle->get<figure>("veyra");
-        tolv = battle->get<figure>("tolv");
-        bgm = battle->get<AudioPlayer>("BGM1");
-        UI = battle->get<Node2D>("UI");
-        darkness2 = battle->get<Node2D>("darkness2");
-        BackBufferCopy = battle->get<Node2D>("BackBufferCopy");
-    }
     if (GlobalScript* gs = g()) gs->canMove = false;
     if (bgm) bgm->finished.connect(life(), [this] { end3(); });
 }
@@ -69,34 +62,24 @@ Task main_wave::run_frame(double frame_dt) {
     }
 }
 
-std::unique_ptr<Node> main_wave::instantiate(const std::string& name) const {
-    return res_preloader ? res_preloader->instantiate(name) : nullptr;
-}
-
-Node* main_wave::make(const std::string& name, Node* layer) {
-    if (!layer) return nullptr;
-    auto n = instantiate(name);
-    if (!n) return nullptr;
-    count_spawn(name);
-    return layer->add_child(std::move(n));
-}
-
-void main_wave::count_spawn(const std::string& name) {
-    for (auto& [n, c] : spawned)
-        if (n == name) { ++c; return; }
-    spawned.emplace_back(name, 1);
-}
-
 Vec2 main_wave::soul_pos() const {
     GlobalScript* gs = g();
     return gs ? gs->death.position : Vec2{};
 }
 
 void main_wave::soul_mode(int m, bool ding_glow) {
-    if (!soul) return;
+    if (!player) return;
     // The extreme timeline keeps the soul's white tint through every change.
-    if (kind_ == TimelineKind::extreme) soul->changemode_ex(m, ding_glow, ding_glow);
-    else soul->changemode(m, ding_glow, ding_glow);
+    if (kind_ == TimelineKind::extreme) player->changemode_ex(m, ding_glow, ding_glow);
+    else player->changemode(m, ding_glow, ding_glow);
+}
+
+void main_wave::slam(double force) {
+    if (player) player->slam(force);
+}
+
+void main_wave::soul_to(Vec2 at) {
+    if (player) player->position = at;
 }
 
 Node2D* main_wave::part(figure* f, const char* path) const { return f ? f->get<Node2D>(path) : nullptr; }
@@ -105,15 +88,13 @@ void main_wave::frame_of(figure* f, const char* path, int frame) {
     if (auto* s = dynamic_cast<AnimatedSprite2D*>(part(f, path))) s->set_frame(frame);
 }
 
-Node2D* main_wave::battle_child(const char* path) const { return battle ? battle->get<Node2D>(path) : nullptr; }
-
 void main_wave::free_children(Node* layer) {
     if (!layer) return;
     for (const auto& c : layer->children()) c->queue_free();
 }
 
 void main_wave::free_in_group(Node* layer, const char* group) {
-    each_in_group(layer, group, [](Node& n) { n.queue_free(); });
+    each<Node>(layer, {group}, [](Node& n) { n.queue_free(); });
 }
 
 void main_wave::black_screen() {
@@ -135,7 +116,7 @@ void main_wave::end1_1() {
     frame_of(kelvo, "head", 6);
     if (tolv) {
         tolv->anim = -1;
-        if (auto* dust = dynamic_cast<Node2D*>(make("tolv_death", nib))) dust->position = tolv->position + Vec2{6, 1};
+        make_into<Node2D>("tolv_death", nib, [&](Node2D& dust) { dust.position = tolv->position + Vec2{6, 1}; });
         tolv->hide();
     }
 }
@@ -143,9 +124,9 @@ void main_wave::end1_1() {
 Task main_wave::end1() {
     end1_1();
     std::vector<Handle<Node2D>> fakes;
-    each_in_group(nib, "fake_vb", [&](Node& n) {
+    each<Node2D>(nib, {"fake_vb"}, [&](Node2D& n) {
         Handle<Node2D> h;
-        h.set(dynamic_cast<Node2D*>(&n));
+        h.set(&n);
         fakes.push_back(h);
     });
     for (auto& h : fakes) {
@@ -165,19 +146,26 @@ Task main_wave::end1() {
     }
 }
 
+Node2D* main_wave::heart_over_veyra() {
+    if (!veyra) return nullptr;
+    Node2D* h = plain_sprite(*this, "heart", nib, veyra->position + Vec2{3, -75});
+    if (h) {
+        h->modulate = Color(1, 0, 0);
+        h->z_index = -1;
+        h->z_as_relative = false;
+        h->add_to_group("ht");
+    }
+    return h;
+}
+
 void main_wave::end2() {
     if (kelvo) {
-        if (auto* dust = dynamic_cast<Node2D*>(make("kelvo_death", nib))) dust->position = kelvo->position + Vec2{-1, 1};
+        make_into<Node2D>("kelvo_death", nib, [&](Node2D& dust) { dust.position = kelvo->position + Vec2{-1, 1}; });
         kelvo->hide();
     }
     soul_mode(0);
     if (veyra) {
-        if (Node2D* h = plain_sprite(*this, "heart", nib, veyra->position + Vec2{3, -75})) {
-            h->modulate = Color(1, 0, 0);
-            h->z_index = -1;
-            h->z_as_relative = false;
-            h->add_to_group("ht");
-        }
+        heart_over_veyra();
         auto tw = create_tween();
         tw->tween_ref(veyra->modulate, Color(1, 1, 1, 0), 0.75)->set_trans(Trans::Linear);
     }
@@ -209,12 +197,19 @@ int main_wave::scene_after_win() const {
 // --- the fake attack turn's callbacks
 
 namespace {
-// Moves a figure's x through a list of places, one every 0.04 s.
-Task jerk(main_wave& w, figure* f, std::vector<double> xs) {
+// Moves a figure's x through a list of places, one every 0.04 s from the call:
+// each wait is cut by what the frames before it ran over, so the moves keep
+// their pace whatever the frame time. `done` runs right after the last move.
+Task jerk(main_wave& w, figure* f, std::vector<double> xs, std::function<void()> done = {}) {
+    const double start = w.timer;
+    double due = 0;
     for (double x : xs) {
-        co_await wait(w, 0.04);
+        due += 0.04;
+        const double left = due - (w.timer - start);
+        if (left > kClockEps) co_await wait(w, left);
         if (f) f->position.x = x;
     }
+    if (done) done();
 }
 }  // namespace
 
@@ -251,7 +246,7 @@ Task main_wave::a2_finished() {
     jerk(*this, tolv, {122.5, 107.5, 118, 110, 117});
 }
 
-Task main_wave::a3_finished() {
+void main_wave::a3_finished() {
     free_in_group(nib, "sl3");
     if (veyra) {
         frame_of(veyra, "legs", 1);
@@ -262,11 +257,7 @@ Task main_wave::a3_finished() {
         if (Node2D* h = part(veyra, "head")) h->position = {3, -70};
         veyra->position.x = -90;
     }
-    for (double x : {-130.0, -110.0, -100.0, -120.0, -110.0, -120.0}) {
-        co_await wait(*this, 0.04);
-        if (veyra) veyra->position.x = x;
-    }
-    state = 93;
+    jerk(*this, veyra, {-130, -110, -100, -120, -110, -120}, [this] { state = 93; });
 }
 
 }  // namespace qm::game

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/task.h"
 #include "engine/math/vec2.h"
-#include "game/battle/wave_node.h"
+#include "game/waves/wave_frame.h"
 #include "game/waves/wave_handle.h"
 #include "game/waves/wave_rules.h"
 #include "game/waves/wave_spawns.h"
@@ -27,28 +27,13 @@ class GlobalScript;
 // reads the song and runs the timeline's windows in order; steps that wait
 // suspend the rest of that frame as a task the wave owns, so a freed wave
 // never resumes. A death frees it at the end of that frame.
-class main_wave : public WaveNode {
+class main_wave : public wave_frame {
 public:
     main_wave(std::string name, TimelineKind kind, std::shared_ptr<const Timeline> timeline);
 
-    // --- the frame's members
-    double timer = 0;
-    double spawntimer = 0;
-    double spawntimer2 = 0;
-    int ochered = 0;
-    double cshake = 0;
-    double mus = 0;
-    int state = 0;
     double dt = 0;  // the frame time the rules see
 
-    Node2D* AL = nullptr;
-    Node2D* nib = nullptr;
-    Node2D* darkness = nullptr;
-    player* soul = nullptr;
-    figure* kelvo = nullptr;
-    figure* veyra = nullptr;
-    figure* tolv = nullptr;
-    AudioPlayer* bgm = nullptr;
+    // Besides the frame's own nodes, the rows address these children of the battle node.
     Node2D* battle = nullptr;
     Node2D* UI = nullptr;
     Node2D* darkness2 = nullptr;
@@ -61,7 +46,6 @@ public:
     Handle<Node2D> grin;
 
     TimelineKind kind() const { return kind_; }
-    bool practice() const { return kind_ == TimelineKind::practice; }
     // A value where the timelines differ at one spot.
     template <class T>
     T by_mode(T normal, T practice) const { return game::by_mode(normal, practice).pick(kind_); }
@@ -71,26 +55,19 @@ public:
     bool in(const Window& w) const { return w.holds(mus); }
     double& clock(Clock c) { return c == Clock::spawntimer ? spawntimer : spawntimer2; }
 
-    // --- the spawn methods and the direct spawns (wave_spawns.h)
-    VBlaster* VB(const VBArgs& a) { return spawn_vb(*this, "vb1", a); }
-    VBlaster* VB2(const VBArgs& a) { return spawn_vb(*this, "vb2", a); }
-    class knife* knife(const KnifeArgs& a) { return spawn_knife(*this, nib, a); }
-    class knife* knifeAL(const KnifeArgs& a) { return spawn_knife(*this, AL, a); }
-    // A scene from the table into a layer (null when the table lacks it).
-    Node* make(const std::string& name, Node* layer);
-    std::unique_ptr<Node> instantiate(const std::string& name) const;
-
     // --- ending steps and the fake turn's callbacks
     void end1_1();
     Task end1();
     void end2();
+    // The red heart end2 places over veyra, in the group "ht".
+    Node2D* heart_over_veyra();
     Task end3();
     // The scene end3 asks for: the main menu, or for an extreme win the congratulations.
     int scene_after_win() const;
     void a1_finished();
     Task a2_finished();
     void a2_1();
-    Task a3_finished();
+    void a3_finished();
     void del_itself();
 
     // --- small helpers the rows share
@@ -100,13 +77,12 @@ public:
     Vec2 soul_pos() const;
     // The soul's mode with or without the ding and glow.
     void soul_mode(int m, bool ding_glow = false);
+    void slam(double force);
+    void soul_to(Vec2 at);
     void frame_of(figure* f, const char* part, int frame);
     Node2D* part(figure* f, const char* path) const;
-    Node2D* battle_child(const char* path) const;
     void free_children(Node* layer);
     void free_in_group(Node* layer, const char* group);
-    template <class F>
-    void each_in_group(Node* layer, const char* group, F f);
     // Every live child of a layer of kind T that is in all the groups named.
     template <class T, class F>
     void each(Node* layer, std::initializer_list<const char*> groups, F f);
@@ -117,10 +93,6 @@ public:
     // never share a stream.
     Random rng{0x7a11};
     Random looks{0x100c};
-
-    // Counts of what the wave made, by resource name (read by tests and the bench).
-    std::vector<std::pair<std::string, int>> spawned;
-    void count_spawn(const std::string& name);
 
     static constexpr double kSkipTo = 18.5;
 
@@ -137,13 +109,6 @@ private:
     bool beaten_ = false;
     GlobalScript* g_ = nullptr;
 };
-
-template <class F>
-void main_wave::each_in_group(Node* layer, const char* group, F f) {
-    if (!layer) return;
-    for (const auto& c : layer->children())
-        if (c->is_in_group(group) && !c->is_queued_for_deletion()) f(*c);
-}
 
 template <class T, class F>
 void main_wave::each(Node* layer, std::initializer_list<const char*> groups, F f) {

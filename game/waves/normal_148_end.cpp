@@ -20,14 +20,6 @@ namespace qm::game {
 
 namespace {
 using std::numbers::pi;
-constexpr double kDeg = 57.2958;
-
-void slam(main_wave& w, double a) {
-    if (w.soul) w.soul->slam(a);
-}
-void soul_to(main_wave& w, Vec2 at) {
-    if (w.soul) w.soul->position = at;
-}
 void fig_x(figure* f, double x) {
     if (f) f->position.x = x;
 }
@@ -103,12 +95,12 @@ void spiral_skull(main_wave& w, bool second, double a, double lead) {
 
 // The fake turn's effects: an animated scene at a figure, its end calling back.
 AnimatedSprite2D* effect_at(main_wave& w, const char* scene, figure* f, Vec2 lift, Vec2 scale, const char* group) {
-    auto* e = dynamic_cast<AnimatedSprite2D*>(w.make(scene, w.nib));
-    if (!e) return nullptr;
-    if (f) e->position = f->position - lift;
-    e->scale = scale;
-    e->add_to_group(group);
-    e->play("default", 1.0);
+    auto* e = w.make_into<AnimatedSprite2D>(scene, w.nib, [&](AnimatedSprite2D& s) {
+        if (f) s.position = f->position - lift;
+        s.scale = scale;
+        s.add_to_group(group);
+    });
+    if (e) e->play("default", 1.0);
     return e;
 }
 
@@ -121,9 +113,9 @@ void fight_button(main_wave& w, Color tint, int frame) {
 }
 
 void soul_shapes(main_wave& w, bool on) {
-    if (!w.soul) return;
-    if (auto* s = w.soul->get<CollisionShapeNode>("Hitbox/Collision")) s->disabled = !on;
-    if (auto* s = w.soul->get<CollisionShapeNode>("Collision")) s->disabled = !on;
+    if (!w.player) return;
+    if (auto* s = w.player->get<CollisionShapeNode>("Hitbox/Collision")) s->disabled = !on;
+    if (auto* s = w.player->get<CollisionShapeNode>("Collision")) s->disabled = !on;
 }
 
 void shake_offsets(main_wave& w, const char* group, double r) {
@@ -132,29 +124,14 @@ void shake_offsets(main_wave& w, const char* group, double r) {
     });
 }
 
-Node2D* board(main_wave& w) {
+// The fake turn's target board ("sp1") and aiming cursor ("sp2").
+Node2D* in_nib(main_wave& w, const char* group) {
     Node2D* found = nullptr;
-    w.each<Node2D>(w.nib, {"sp1"}, [&](Node2D& n) { found = &n; });
+    w.each<Node2D>(w.nib, {group}, [&](Node2D& n) { found = &n; });
     return found;
 }
-Node2D* cursor(main_wave& w) {
-    Node2D* found = nullptr;
-    w.each<Node2D>(w.nib, {"sp2"}, [&](Node2D& n) { found = &n; });
-    return found;
-}
-
-// A red heart over veyra, as end2 places it.
-Node2D* heart_over_veyra(main_wave& w) {
-    if (!w.veyra) return nullptr;
-    Node2D* h = plain_sprite(w, "heart", w.nib, w.veyra->position + Vec2{3, -75});
-    if (h) {
-        h->modulate = Color(1, 0, 0);
-        h->z_index = -1;
-        h->z_as_relative = false;
-        h->add_to_group("ht");
-    }
-    return h;
-}
+Node2D* board(main_wave& w) { return in_nib(w, "sp1"); }
+Node2D* cursor(main_wave& w) { return in_nib(w, "sp2"); }
 }  // namespace
 
 void add_148_to_end(Timeline& t) {
@@ -166,7 +143,7 @@ void add_148_to_end(Timeline& t) {
         w.state = 65;
     });
     t.window("chase soul", win("[148.0, 161.5)"), [](main_wave& w) {
-        if (w.soul) w.soul->position.x += 30 * w.dt;
+        if (w.player) w.player->position.x += 30 * w.dt;
     });
     t.window("chase figures", win("[148.7, 161.5)"), [](main_wave& w) {
         for (figure* f : {w.tolv, w.kelvo, w.veyra})
@@ -222,7 +199,7 @@ void add_148_to_end(Timeline& t) {
     });
     t.step("77", win("from 161.4"), state_is(77), [](main_wave& w) {
         w.soul_mode(4);
-        slam(w, 300);
+        w.slam(300);
         bfloor(w, "bfloor", {170, 75}, 270, 1.0);
         for (double x : {70.0, -132.0, -334.0, -536.0}) bfloor(w, "bfloor2", {x, 25}, 180, 1.0);
         w.state = 78;
@@ -235,7 +212,7 @@ void add_148_to_end(Timeline& t) {
             w.black_screen();
             w.free_children(w.AL);
             w.soul_mode(0);
-            if (w.soul) w.soul->velocity = {};
+            if (w.player) w.player->velocity = {};
         }),
         step_link("79", win("from 163.0"), state_is(79), [](main_wave& w) -> Pause {
             w.state = 80;
@@ -251,14 +228,14 @@ void add_148_to_end(Timeline& t) {
             b.boxy = 75;
             b.boxw = b.boxh = 155;
             w.knifeAL({.start = {12, -30}, .target = {12, -30}, .a0 = 0, .a1 = 0, .scale = {2, 2}, .lifetime = 3.0,
-                       .boost = 300, .tboost = 4, .red = false, .warning = Warning::shown});
+                       .boost = 300, .tboost = 4, .red = false, .warn = warning_shown});
             w.knifeAL({.start = {-12, -30}, .target = {-12, -30}, .a0 = 0, .a1 = 0, .scale = {-2, 2}, .lifetime = 3.0,
-                       .boost = 300, .tboost = 4, .red = false, .warning = Warning::shown});
+                       .boost = 300, .tboost = 4, .red = false, .warn = warning_shown});
             main_wave* p = &w;
             return pause_then(0.02, [p] {
-                soul_to(*p, {0, 135});
+                p->soul_to({0, 135});
                 p->soul_mode(1);
-                slam(*p, 350);
+                p->slam(350);
                 return pause_then(0.02, [p] {
                     bfloor(*p, "bfloor", {0, 150}, 0, 0.65);
                     bfloor(*p, "bfloor", {0, 0}, 180, 0.65);
@@ -277,16 +254,16 @@ void add_148_to_end(Timeline& t) {
             w.state = 82;
             fig_x(w.kelvo, 90);
             fig_x(w.veyra, -90);
-            soul_to(w, {-66.2, 35});
+            w.soul_to({-66.2, 35});
             w.soul_mode(3);
             bfloor(w, "bfloor", {0, 0}, 180, 0.65);
             bfloor(w, "bfloor", {-95, 75}, 90, 0.65);
             const GlobalScript& b = w.G();
             const Vec2 corner{b.boxx + b.boxw / 2 - 10, b.boxy + b.boxh / 2 - 10};
             w.knife({.start = corner, .target = corner, .a0 = 135, .a1 = 135, .scale = {2, 2}, .lifetime = 3.0,
-                     .boost = 300, .tboost = 4, .red = false, .warning = Warning::shown});
+                     .boost = 300, .tboost = 4, .red = false, .warn = warning_shown});
             w.screen_clear();
-            return pause_then(0.02, [p = &w] { slam(*p, 300); });
+            return pause_then(0.02, [p = &w] { p->slam(300); });
         }),
         step_link("82", win("from 164.8"), state_is(82), [](main_wave& w) {
             w.black_screen();
@@ -299,16 +276,16 @@ void add_148_to_end(Timeline& t) {
         }),
         step_link("83", win("from 165.4"), state_is(83), [](main_wave& w) -> Pause {
             w.state = 84;
-            soul_to(w, {66.2, 115});
+            w.soul_to({66.2, 115});
             w.soul_mode(4);
             bfloor(w, "bfloor2", {0, 150}, 0, 0.6);
             bfloor(w, "bfloor2", {95, 75}, 270, 0.6);
             const GlobalScript& b = w.G();
             const Vec2 corner{b.boxx - b.boxw / 2 + 10, b.boxy - b.boxh / 2 + 10};
             w.knife({.start = corner, .target = corner, .a0 = -45, .a1 = -45, .scale = {2, 2}, .lifetime = 3.0,
-                     .boost = 300, .tboost = 4, .red = false, .warning = Warning::shown});
+                     .boost = 300, .tboost = 4, .red = false, .warn = warning_shown});
             w.screen_clear();
-            return pause_then(0.02, [p = &w] { slam(*p, 300); });
+            return pause_then(0.02, [p = &w] { p->slam(300); });
         }),
         step_link("84", win("from 166.0"), state_is(84), [](main_wave& w) {
             w.black_screen();
@@ -319,9 +296,9 @@ void add_148_to_end(Timeline& t) {
         }),
         step_link("85", win("from 166.6"), state_is(85), [](main_wave& w) -> Pause {
             w.state = 86;
-            soul_to(w, {0, 25});
+            w.soul_to({0, 25});
             w.soul_mode(2);
-            if (w.practice()) slam(w, 300);  // practice throws the soul against the top wall at once
+            if (w.by_mode(false, true)) w.slam(300);  // practice throws the soul against the top wall at once
             bfloor(w, "bfloor2", {0, 100}, 0, 0.75);
             bfloor(w, "bfloor", {0, -30}, 180, 0.75);
             w.screen_clear();
@@ -355,12 +332,12 @@ void add_148_to_end(Timeline& t) {
         step_link("87", win("from 173.6"), state_is(87), [](main_wave& w) {
             soul_shapes(w, false);
             w.G().canMove = false;
-            soul_to(w, {-268, 213});
+            w.soul_to({-268, 213});
             fight_button(w, Color::rgb8(255, 255, 0), 1);
             w.state = 88;
         }),
         step_link("88", win("from 173.9"), state_is(88), [](main_wave& w) {
-            if (w.soul) w.soul->hide();
+            if (w.player) w.player->hide();
             w.frame_of(w.kelvo, "head", 2);
             w.frame_of(w.tolv, "head", 6);
             if (Node2D* b = plain_sprite(w, "spr_target_0", w.nib, {0, 80})) {
@@ -368,10 +345,10 @@ void add_148_to_end(Timeline& t) {
                 b->scale.x = 0;
                 b->add_to_group("sp1");
             }
-            if (auto* c = dynamic_cast<Node2D*>(w.make("fake_target", w.nib))) {
-                c->position = {-280, 80};
-                c->add_to_group("sp2");
-            }
+            w.make_into<Node2D>("fake_target", w.nib, [](Node2D& c) {
+                c.position = {-280, 80};
+                c.add_to_group("sp2");
+            });
             w.state = 89;
         }),
     });
@@ -424,9 +401,9 @@ void add_148_to_end(Timeline& t) {
         GlobalScript& b = w.G();
         b.boxw = b.boxh = 100;
         b.boxy = 100;
-        soul_to(w, {0, 100});
+        w.soul_to({0, 100});
         soul_shapes(w, true);
-        if (w.soul) w.soul->show();
+        if (w.player) w.player->show();
         b.canMove = true;
         w.free_in_group(w.nib, "sp1");
         w.free_in_group(w.nib, "sp2");
@@ -461,7 +438,7 @@ void add_148_to_end(Timeline& t) {
         step_link("94", win("from 183.7"), state_is(94), [](main_wave& w) {
             w.frame_of(w.tolv, "head", 0);
             w.soul_mode(5);
-            w.VB2({.start = {400, -300}, .target = {125, w.soul ? w.soul->position.y : 0}, .a0 = 0, .a1 = 90,
+            w.VB2({.start = {400, -300}, .target = {125, w.player ? w.player->position.y : 0}, .a0 = 0, .a1 = 90,
                    .scale = {1.6, 2}, .lifetime = 6.0, .speed = 2.0, .holdfire = 1.0, .shake = {10, 20}});
             w.state = 95;
         }),
@@ -517,7 +494,7 @@ void add_148_to_end(Timeline& t) {
         shake_offsets(w, "h_2", 1);
     });
     t.step("101", win("from 202.0"), state_is(101), [](main_wave& w) {
-        Node2D* h = heart_over_veyra(w);
+        Node2D* h = w.heart_over_veyra();
         w.free_in_group(w.nib, "h_1");
         w.free_in_group(w.nib, "h_2");
         if (h)

@@ -15,13 +15,7 @@
 namespace qm::game {
 
 namespace {
-constexpr double kDeg = 57.2958;
 constexpr double kEps = 1e-9;
-
-double aim_at_soul(const main_wave& w, Vec2 from) {
-    const Vec2 s = w.soul_pos();
-    return kDeg * std::atan2(s.y - from.y, s.x - from.x);
-}
 
 // Row 2a: the fast bone pair, the floor bone first.
 void fast_pair(main_wave& w) {
@@ -59,19 +53,10 @@ const WallKnife kKnifeWall[] = {
 
 void knife_wall(main_wave& w) {
     const Vec2 c{w.G().boxx, w.G().boxy};
-    for (const WallKnife& r : kKnifeWall) {
-        knife* k = direct_knife(w, w.nib, c + r.start, c + r.target, r.a0, r.a1);
-        if (!k) continue;
-        k->scale = {-2, 2};
-        k->lifetime = 5.0;
-        k->boost = 400;
-        k->speed = -50;
-        k->modulate.a = 0;
-        k->aspeed = 3;
-        if (w.by_mode(true, false)) make_red(*k);
-        k->add_to_group("var1");
-        k->timer = r.timer;
-    }
+    const bool red = w.by_mode(true, false);
+    for (const WallKnife& r : kKnifeWall)
+        direct_knife(w, w.nib, {.start = c + r.start, .target = c + r.target, .a0 = r.a0, .a1 = r.a1, .boost = 400,
+                                .aspeed = 3, .red = red, .group = "var1", .timer = r.timer});
 }
 
 // The rain's tboost for the value spawntimer2 has just reached.
@@ -89,28 +74,20 @@ double rain_tboost(double v) {
 void knife_rain(main_wave& w) {
     w.spawntimer2 = 0;
     const GlobalScript& b = w.G();
-    if (auto* top = dynamic_cast<Node2D*>(w.make("knifesspam", w.AL))) top->position = {0, b.boxy - 118};
-    if (auto* low = dynamic_cast<Node2D*>(w.make("knifesspam", w.AL))) {
-        low->position = {0, b.boxy + 118};
-        low->rotation_degrees = 180;
-    }
+    w.make_into<Node2D>("knifesspam", w.AL, [&](Node2D& top) { top.position = {0, b.boxy - 118}; });
+    w.make_into<Node2D>("knifesspam", w.AL, [&](Node2D& low) {
+        low.position = {0, b.boxy + 118};
+        low.rotation_degrees = 180;
+    });
     for (int pair = 0; pair < 11; ++pair) {
         const Vec2 lt{b.boxx + w.rng.randf_range(-200, -100), b.boxy + w.rng.randf_range(-65, 65)};
-        knife* l = direct_knife(w, w.nib, {b.boxx - 330, b.boxy}, lt, 90, -90);
         const Vec2 rt{b.boxx + w.rng.randf_range(100, 200), b.boxy + w.rng.randf_range(-65, 65)};
-        knife* r = direct_knife(w, w.nib, {b.boxx + 330, b.boxy}, rt, -90, 90);
         w.spawntimer2 += 2;
-        for (knife* k : {l, r}) {
-            if (!k) continue;
-            k->scale = {-2, 2};
-            k->lifetime = 5.0;
-            k->boost = 300;
-            k->speed = -50;
-            k->modulate.a = 0;
-            k->aspeed = 2;
-            k->add_to_group("var2");
-            k->tboost = rain_tboost(w.spawntimer2);
-        }
+        const double tboost = rain_tboost(w.spawntimer2);
+        direct_knife(w, w.nib, {.start = {b.boxx - 330, b.boxy}, .target = lt, .a0 = 90, .a1 = -90, .boost = 300,
+                                .aspeed = 2, .group = "var2", .tboost = tboost});
+        direct_knife(w, w.nib, {.start = {b.boxx + 330, b.boxy}, .target = rt, .a0 = -90, .a1 = 90, .boost = 300,
+                                .aspeed = 2, .group = "var2", .tboost = tboost});
     }
     w.state += 1;
 }
@@ -119,7 +96,7 @@ void knife_rain(main_wave& w) {
 void knives_about_soul(main_wave& w) {
     const Vec2 s = w.soul_pos();
     const KnifeArgs k{.scale = {2, 2}, .boost = 500, .tboost = 10, .speed = -60, .red = false,
-                      .warning = Warning::shown, .alpha = {0, 4}};
+                      .warn = warning_shown, .alpha = {0, 4}};
     struct Place { Vec2 start, target; double a; };
     for (const Place& p : {Place{{0, -50}, {0, -150}, 0}, Place{{0, 50}, {0, 150}, 180},
                            Place{{-50, 0}, {-150, 0}, -90}, Place{{50, 0}, {150, 0}, 90}}) {
@@ -161,7 +138,7 @@ void add_47_to_80(Timeline& t) {
         } else if (w.ochered == 1 && w.mus < 58.0) {       // 2b, turn 1
             const Vec2 s = w.soul_pos();
             w.knife({.start = {s.x, 260}, .target = {s.x, 200}, .a0 = 180, .a1 = 180, .scale = {2, 2},
-                     .lifetime = 6.0, .red = false, .warning = w.by_mode(Warning::hidden, Warning::shown)});
+                     .lifetime = 6.0, .red = false, .warn = w.by_mode(warning_hidden, warning_shown)});
             platform_turn(w, -40, 95);
             w.ochered = 0;
         }
@@ -169,10 +146,10 @@ void add_47_to_80(Timeline& t) {
     t.window("3", win("(59.8, 60.0]"), [](main_wave& w) { w.G().boxw = toward(w.G().boxw, 400.0, w.dt, 10); });
     t.step("4", win("(60.0, 60.5)"), state_is(6), [](main_wave& w) {
         w.G().boxw = 400;
-        if (w.soul) {
-            w.soul->maxspeed = 150;
-            w.soul->fl_speed1 = 1.3;
-            w.soul->fl_speed2 = 1.3;
+        if (w.player) {
+            w.player->maxspeed = 150;
+            w.player->fl_speed1 = 1.3;
+            w.player->fl_speed2 = 1.3;
         }
         w.frame_of(w.kelvo, "head", 4);
         w.ochered = 0;
@@ -241,9 +218,9 @@ void add_47_to_80(Timeline& t) {
             const double sy = w.soul_pos().y;
             const bool red = w.by_mode(true, false);
             w.knife({.start = {-320, sy}, .target = {-320, sy}, .a0 = -90, .a1 = -90, .scale = {-2, 2}, .red = red,
-                     .warning = Warning::shown});
+                     .warn = warning_shown});
             w.knife({.start = {320, sy}, .target = {320, sy}, .a0 = 90, .a1 = 90, .scale = {-2, 2}, .red = red,
-                     .warning = Warning::shown});
+                     .warn = warning_shown});
             w.each<knife>(w.nib, {"Knife"}, [](knife& k) {
                 if (k.timer < 1) {
                     k.speed = 150;
@@ -260,7 +237,7 @@ void add_47_to_80(Timeline& t) {
     t.window("10", win("[74.0, 78.0)"), [](main_wave& w) {
         w.each<knife>(w.nib, {"Knife", "var1"}, [&](knife& k) {
             if (k.timer >= 1.0 - kEps && k.timer <= 1.02 + kEps) {
-                k.rot = aim_at_soul(w, k.position) - 90;
+                k.rot = aim(k.position, w.soul_pos()) - 90;
                 k.rotation_degrees = k.rot;
             }
         });
@@ -280,7 +257,7 @@ void add_47_to_80(Timeline& t) {
         w.each<knife>(w.nib, {"Knife", "var2"}, [&](knife& k) {  // 12b
             k.modulate.a = toward(k.modulate.a, 1.0, w.dt, 1);
             if (k.timer < 1.0) {
-                k.rot = aim_at_soul(w, k.position) - 90;
+                k.rot = aim(k.position, w.soul_pos()) - 90;
                 k.rotation_degrees = k.rot;
             }
         });

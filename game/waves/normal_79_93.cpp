@@ -44,7 +44,7 @@ void ring_knives(main_wave& w, const RingRow& row, bool red) {
     for (const RingKnife& k : row.knives) {
         const KnifeArgs a{.start = s + k.offset, .target = s + k.offset, .a0 = k.angle, .a1 = k.angle,
                           .scale = {2, 2}, .boost = row.boost, .tboost = row.tboost, .speed = row.speed,
-                          .red = red, .warning = Warning::shown, .alpha = row.alpha};
+                          .red = red, .warn = warning_shown, .alpha = row.alpha};
         if (row.in_al) w.knifeAL(a);
         else w.knife(a);
     }
@@ -64,7 +64,7 @@ struct SideKnife {
 void side_knives(main_wave& w, const std::vector<SideKnife>& rows, bool red) {
     for (const SideKnife& k : rows)
         w.knife({.start = k.start, .target = k.target, .a0 = k.a0, .a1 = k.a1, .scale = {k.sx, 2}, .boost = 400,
-                 .tboost = k.tboost, .speed = k.speed, .red = red, .warning = Warning::shown, .alpha = k.alpha});
+                 .tboost = k.tboost, .speed = k.speed, .red = red, .warn = warning_shown, .alpha = k.alpha});
 }
 
 std::vector<SideKnife> row8(const GlobalScript& b) {
@@ -130,7 +130,7 @@ void knife_rows(main_wave& w, std::initializer_list<KnifeRow> rows, int count) {
     for (const KnifeRow& r : rows)
         for (int k = 0; k < count; ++k)
             straight_knife(w, w.AL, {.at = r.first + r.step * double(k), .scale = {-2, 2}, .rotation = r.rotation,
-                                     .speed = r.speed, .warning = Warning::hidden});
+                                     .speed = r.speed, .warn = warning_hidden});
 }
 
 // Row 19: one straight knife from a point beside the box, in a random direction
@@ -139,15 +139,9 @@ void spray_knife(main_wave& w, Vec2 point, double lo, double hi) {
     const double r = w.rng.randf_range(lo, hi);
     const Vec2 d{std::cos(deg_to_rad(r + 90)), std::sin(deg_to_rad(r + 90))};
     straight_knife(w, w.nib, {.at = point - d * 50.0, .scale = {2, 2}, .rotation = r, .speed = d * 25.0,
-                              .warning = Warning::shown, .lifetime = 4.0, .alpha = 0, .aspeed = 0.4, .vosn = true});
+                              .warn = warning_shown, .lifetime = 4.0, .alpha = 0, .aspeed = 0.4, .vosn = true});
 }
 
-void eye_glint(main_wave& w, Vec2 at) {
-    if (Node2D* s = glow_sprite(w, "veyra_effect", w.battle, at)) {
-        s->scale = {2.5, 1};
-        s->z_index = 5;
-    }
-}
 }  // namespace
 
 void add_79_to_93(Timeline& t) {
@@ -155,7 +149,7 @@ void add_79_to_93(Timeline& t) {
 
     t.step("1", win("from 79.4"), state_is(14), [](main_wave& w) {
         w.frame_of(w.veyra, "head", 1);
-        eye_glint(w, {6, -126});
+        eye_glint(w, w.battle, {6, -126});
         ring_knives(w, kRow1, w.by_mode(true, false));
         w.state += 1;
     });

@@ -27,7 +27,7 @@ void volley(main_wave& w, double S, const std::vector<VolleyKnife>& knives, bool
     for (const VolleyKnife& k : knives) {
         const Vec2 d{std::cos(deg_to_rad(k.r + 90)), std::sin(deg_to_rad(k.r + 90))};
         straight_knife(w, w.nib, {.at = k.at, .scale = {-2, 2}, .rotation = k.r, .speed = d * S,
-                                  .warning = Warning::shown, .lifetime = 3.0, .red = red});
+                                  .warn = warning_shown, .lifetime = 3.0, .red = red});
     }
 }
 
@@ -66,13 +66,6 @@ void figures_y_toward(main_wave& w, double y, double rate) {
         if (f) f->position.y = toward(f->position.y, y, w.dt, rate);
 }
 
-void eye_glint(main_wave& w, Vec2 at) {
-    if (Node2D* s = glow_sprite(w, "veyra_effect", w.battle, at)) {
-        s->scale = {2.5, 1};
-        s->z_index = 5;
-    }
-}
-
 // Rows 37 to 39 on the knife ring: its sprites' vertical offsets.
 template <class F>
 void ring_sprites(main_wave& w, F f) {
@@ -92,7 +85,7 @@ void jitter(main_wave& w, Node2D& ring) {
 void add_93_to_101(Timeline& t) {
     t.step("20", win("from 93.0"), state_is(29), [](main_wave& w) {
         w.frame_of(w.veyra, "head", 2);
-        eye_glint(w, {-8, -132});
+        eye_glint(w, w.battle, {-8, -132});
         const bool red = w.by_mode(true, false);
         w.each<knife2>(w.nib, {"Knife2"}, [&](knife2& k) {
             if (Node2D* warning = dynamic_cast<Node2D*>(k.child(0))) warning->hide();
@@ -141,21 +134,17 @@ void add_93_to_101(Timeline& t) {
         if (w.veyra) w.veyra->modulate.a = toward(w.veyra->modulate.a, 0.0, w.dt, 10);
     });
     t.step("35", win("from 97.3"), state_is(39), [](main_wave& w) {
-        if (auto* smile = dynamic_cast<AnimatedSprite2D*>(w.make("smile", w.nib))) {
-            smile->position = {0, -90};
-            smile->play("default", 10.0);
-            w.grin.set(smile);
-        }
+        auto* smile = w.make_into<AnimatedSprite2D>("smile", w.nib, [](AnimatedSprite2D& s) { s.position = {0, -90}; });
+        if (smile) smile->play("default", 10.0);
+        w.grin.set(smile);
         w.state = 40;
     });
     t.step("36", win("from 97.7"), state_is(40), [](main_wave& w) {
-        auto ring = w.instantiate("knife_krug");
-        if (auto* r = dynamic_cast<Node2D*>(ring.get())) {
-            r->position = {w.G().boxx, w.G().boxy};
-            if (w.practice()) r->modulate = Color(1, 1, 1, 1);
-            w.count_spawn("knife_krug");
-            w.knife_ring.set(static_cast<Node2D*>(w.nib->add_child(std::move(ring))));
-        }
+        const bool white = w.by_mode(false, true);
+        w.knife_ring.set(w.make_into<Node2D>("knife_krug", w.nib, [&](Node2D& r) {
+            r.position = {w.G().boxx, w.G().boxy};
+            if (white) r.modulate = Color(1, 1, 1, 1);
+        }));
         w.state = 41;
     });
     t.window("37", win("[97.71, 99.2)"), [](main_wave& w) {

@@ -17,19 +17,9 @@
 namespace qm::game {
 
 namespace {
-constexpr double kDeg = 57.2958;
-
 // The animations of kelvo's torso run at double speed.
 void torso_plays(main_wave& w, const char* animation) {
     if (auto* t = dynamic_cast<AnimatedSprite2D*>(w.part(w.kelvo, "torso"))) t->play(animation, 2.0);
-}
-
-void slam(main_wave& w, double a) {
-    if (w.soul) w.soul->slam(a);
-}
-
-void soul_to(main_wave& w, Vec2 at) {
-    if (w.soul) w.soul->position = at;
 }
 
 void fig_at(figure* f, Vec2 at) {
@@ -52,7 +42,7 @@ struct Floor {
 void slam_step(main_wave& w, const char* gesture, int mode, double force, std::initializer_list<Floor> floors) {
     torso_plays(w, gesture);
     w.soul_mode(mode);
-    slam(w, force);
+    w.slam(force);
     for (const Floor& f : floors) bfloor(w, f.scene, f.at, f.rotation, f.timer);
 }
 
@@ -74,7 +64,7 @@ std::vector<VBArgs> row3a_skulls(const GlobalScript& b) {
 // Row 3a: the red knives that run along the walls.
 std::vector<KnifeArgs> row3a_knives(const GlobalScript& b, bool red) {
     const KnifeArgs k{.scale = {-2, 2}, .boost = 600, .tboost = 3, .speed = -45, .red = red,
-                      .warning = Warning::shown, .alpha = {0, 3}};
+                      .warn = warning_shown, .alpha = {0, 3}};
     struct Run { Vec2 start, target; double a; };
     std::vector<KnifeArgs> out;
     for (const Run& r : {Run{{b.boxw / 2 - 10, -260}, {b.boxw / 2 - 10, -60}, 0},
@@ -96,7 +86,7 @@ void knife_circle(main_wave& w) {
         const double v = 90 - 20 * k;
         const double c = std::cos(deg_to_rad(v - 90)), s = std::sin(deg_to_rad(v - 90));
         const KnifeArgs base{.scale = {2, 2}, .boost = 500, .tboost = 2 + (v + 90) / 20, .speed = -60, .red = false,
-                             .warning = Warning::shown};
+                             .warn = warning_shown};
         KnifeArgs a = base;
         a.start = a.target = {150 * c, 75 + 150 * s};
         a.a0 = a.a1 = v;
@@ -128,7 +118,7 @@ void bone_pair(main_wave& w) {
         const Vec2 soul = w.soul_pos();
         const double a = kDeg * std::atan2(soul.y - c.y, soul.x - c.x);
         w.knife({.start = c, .target = c, .a0 = a + 90, .a1 = a - 90, .scale = {2, 2}, .lifetime = 4.0, .red = false,
-                 .warning = w.by_mode(Warning::hidden, Warning::shown), .alpha = {0, 2}});
+                 .warn = w.by_mode(warning_hidden, warning_shown), .alpha = {0, 2}});
         w.spawntimer2 = 0;
     }
     bone(w, upper, w.nib, {.at = {-75, -250}, .siz = 150, .yspeed = 225, .rotation = 90, .paint = colour(upper)});
@@ -152,23 +142,23 @@ void add_99_to_150(Timeline& t) {
             if (Node2D* s = w.part(w.kelvo, "head/sweat")) s->show();
             fig_at(w.kelvo, {-40, -20});
             if (Node2D* g = w.grin.get()) g->position.x = 150;
-            if (w.soul) {
-                w.soul->maxspeed = 150;
-                w.soul->fl_speed1 = 1.45;
-                w.soul->fl_speed2 = w.by_mode(1.32, 1.3);
+            if (w.player) {
+                w.player->maxspeed = 150;
+                w.player->fl_speed1 = 1.45;
+                w.player->fl_speed2 = w.by_mode(1.32, 1.3);
             }
             const bool red = w.by_mode(true, false);
             w.knife({.start = {-360, 75}, .target = {-360, 75}, .a0 = -90, .a1 = -90, .scale = {2, 2}, .boost = 600,
-                     .tboost = 3, .speed = -80, .red = red, .warning = Warning::hidden, .alpha = {0, 3}});
+                     .tboost = 3, .speed = -80, .red = red, .warn = warning_hidden, .alpha = {0, 3}});
             w.knife({.start = {360, 75}, .target = {360, 75}, .a0 = 90, .a1 = 90, .scale = {2, 2}, .boost = 600,
-                     .tboost = 3, .speed = -80, .red = red, .warning = Warning::hidden, .alpha = {0, 3}});
+                     .tboost = 3, .speed = -80, .red = red, .warn = warning_hidden, .alpha = {0, 3}});
             w.knife({.start = {0, -260}, .target = {0, -60}, .a0 = 0, .a1 = 0, .scale = {2, 2}, .boost = 600,
-                     .tboost = 3, .speed = -45, .red = red, .warning = Warning::shown, .alpha = {0, 3}});
+                     .tboost = 3, .speed = -45, .red = red, .warn = warning_shown, .alpha = {0, 3}});
             plat(w, {-200, 85}, {200, 0}, {0.7, 1});
             plat(w, {200, 85}, {-200, 0}, {0.7, 1});
-            soul_to(w, {0, 135});
+            w.soul_to({0, 135});
             w.soul_mode(1);
-            slam(w, 300);
+            w.slam(300);
             if (w.darkness) w.darkness->modulate.a = 0;
             w.state = 43;
         }),
@@ -177,15 +167,15 @@ void add_99_to_150(Timeline& t) {
             w.free_children(w.AL);
             w.free_children(w.nib);
             w.soul_mode(0);
-            if (w.practice() && w.soul) w.soul->fl_speed1 = w.soul->fl_speed2 = 1.3;
+            if (w.by_mode(false, true) && w.player) w.player->fl_speed1 = w.player->fl_speed2 = 1.3;
             w.G().boxw = 155;
             w.G().boxh = 155;
             fig_at(w.kelvo, {-400, -20});
-            if (auto* smile = dynamic_cast<AnimatedSprite2D*>(w.make("smile", w.nib))) {
-                smile->position = {-40, -100};
-                smile->set_animation("default");
-                smile->set_frame(10);
-            }
+            w.make_into<AnimatedSprite2D>("smile", w.nib, [](AnimatedSprite2D& s) {
+                s.position = {-40, -100};
+                s.set_animation("default");
+                s.set_frame(10);
+            });
             w.frame_of(w.tolv, "head", 1);
             if (w.tolv) w.tolv->anim = 0;
             fig_at(w.tolv, {60, -20});
@@ -200,7 +190,7 @@ void add_99_to_150(Timeline& t) {
         step_link("3a", win("from 103.5"), state_is(44), [](main_wave& w) {
             for (const VBArgs& v : row3a_skulls(w.G())) w.VB2(v);
             for (const KnifeArgs& k : row3a_knives(w.G(), w.by_mode(true, false))) w.knifeAL(k);
-            soul_to(w, {w.G().boxx, w.G().boxy});
+            w.soul_to({w.G().boxx, w.G().boxy});
             w.soul_mode(5);
             if (w.darkness) w.darkness->hide();
             w.state = 45;
@@ -214,7 +204,7 @@ void add_99_to_150(Timeline& t) {
             w.state = 46;
         }),
         step_link("3c", win("from 105.2"), state_is(46), [](main_wave& w) {
-            soul_to(w, {0, 75});
+            w.soul_to({0, 75});
             knife_circle(w);
             if (w.darkness) w.darkness->hide();
             w.state = 47;
@@ -238,7 +228,7 @@ void add_99_to_150(Timeline& t) {
             w.frame_of(w.kelvo, "head", 3);
             w.ochered = 0;
             w.G().canMove = false;
-            soul_to(w, {0, 75});
+            w.soul_to({0, 75});
             if (Node2D* s = w.part(w.kelvo, "head/sweat")) s->hide();
             if (w.tolv) w.tolv->anim = 0;
             if (w.kelvo) w.kelvo->anim = 0;
@@ -288,13 +278,13 @@ void add_99_to_150(Timeline& t) {
         w.state = 50;
     });
     t.step("10", win("from 133.4"), state_is(50), [](main_wave& w) {
-        if (!w.practice() && w.bgm) w.bgm->set_pitch_scale(1.0);
+        if (w.by_mode(true, false) && w.bgm) w.bgm->set_pitch_scale(1.0);
         w.frame_of(w.tolv, "head", 1);
         w.frame_of(w.kelvo, "head", 0);
         torso_plays(w, "down");
         w.G().canMove = true;
         w.soul_mode(1, true);
-        slam(w, 300);
+        w.slam(300);
         bfloor(w, "bfloor", {0, 170}, 0, 0.75);
         w.state = 51;
     });
@@ -348,7 +338,7 @@ void add_99_to_150(Timeline& t) {
             w.frame_of(w.tolv, "torso", 0);
             w.frame_of(w.tolv, "head", 1);
             w.soul_mode(5, true);
-            if (w.soul) w.soul->osoul = {0, -1};
+            if (w.player) w.player->osoul = {0, -1};
             w.state = 61;
         }),
     });
@@ -371,8 +361,8 @@ void add_99_to_150(Timeline& t) {
             w.state = 62;
             torso_plays(w, "left");
             w.soul_mode(3, true);
-            if (w.soul) w.soul->position.y += (w.G().boxy - w.soul->position.y) * w.dt * 3;
-            return pause_then(0.02, [p = &w] { slam(*p, 600); });
+            if (w.player) w.player->position.y += (w.G().boxy - w.player->position.y) * w.dt * 3;
+            return pause_then(0.02, [p = &w] { p->slam(600); });
         }),
         step_link("15b", win("from 147.2"), state_is(62), [](main_wave& w) {
             torso_plays(w, "right");
@@ -388,7 +378,7 @@ void add_99_to_150(Timeline& t) {
         }),
     });
     t.window("16", win("[147.0, 147.2)"), [](main_wave& w) {
-        if (w.soul) w.soul->position.y = toward(w.soul->position.y, w.G().boxy, w.dt, 5);
+        if (w.player) w.player->position.y = toward(w.player->position.y, w.G().boxy, w.dt, 5);
     });
     t.window("17", win("[147.8, 148.6)"), [](main_wave& w) {
         GlobalScript& b = w.G();

@@ -17,7 +17,6 @@ namespace qm::game {
 
 namespace {
 using std::numbers::pi;
-constexpr double kDeg = 57.2958;
 
 // Row 5, one beam skull from above.
 const VBArgs kRow5 = {.start = {0, -290}, .target = {0, -60}, .a0 = 180, .a1 = 0, .scale = {1.8, 1.8},
@@ -38,15 +37,15 @@ struct Row6Turn {
 };
 const Row6Turn kRow6[] = {
     {{{.start = {-65, -300}, .target = {-65, -30}, .a0 = -180, .a1 = 0, .scale = {2, 2}, .boost = 250, .tboost = 2,
-       .speed = -50, .red = false, .warning = Warning::shown},
+       .speed = -50, .red = false, .warn = warning_shown},
       {.start = {65, -300}, .target = {65, -30}, .a0 = 180, .a1 = 0, .scale = {-2, 2}, .boost = 250, .tboost = 2,
-       .speed = -50, .red = false, .warning = Warning::shown}},
+       .speed = -50, .red = false, .warn = warning_shown}},
      {.at = {-52, -5}, .siz = 44, .yspeed = 150, .rotation = 90, .paint = Paint::orange},
      {.at = {52, -5}, .siz = 44, .yspeed = 150, .rotation = 90, .paint = Paint::cyan}},
     {{{.start = {-45, 385}, .target = {-45, 185}, .a0 = 0, .a1 = 180, .scale = {2, 2}, .boost = 250, .tboost = 2,
-       .speed = -50, .red = false, .warning = Warning::shown},
+       .speed = -50, .red = false, .warn = warning_shown},
       {.start = {45, 385}, .target = {45, 185}, .a0 = 0, .a1 = -180, .scale = {-2, 2}, .boost = 250, .tboost = 2,
-       .speed = -50, .red = false, .warning = Warning::shown}},
+       .speed = -50, .red = false, .warn = warning_shown}},
      {.at = {52, -5}, .siz = 44, .yspeed = 150, .rotation = 90, .paint = Paint::orange},
      {.at = {-52, -5}, .siz = 44, .yspeed = 150, .rotation = 90, .paint = Paint::cyan}},
 };
@@ -156,8 +155,8 @@ void add_intro_to_59(Timeline& t) {
             add_alpha(w.veyra, w.dt / 5.5);
             add_alpha(w.tolv, w.dt / 5.5);
             if (exceeds(w.spawntimer, 1.0)) {
-                if (w.soul)
-                    if (Node2D* ring = glow_sprite(w, "heart", w.soul, {}, 0.25, 1)) ring->modulate = w.soul->modulate;
+                if (w.player)
+                    if (Node2D* ring = glow_sprite(w, "heart", w.player, {}, 0.25, 1)) ring->modulate = w.player->modulate;
                 w.spawntimer = 0;
             }
         }),
@@ -196,7 +195,7 @@ void add_intro_to_59(Timeline& t) {
         w.ochered = w.ochered == 0 ? 1 : 0;
     });
     t.step("7", win("(25.5, 26.0)"), state_is(2), [](main_wave& w) {
-        if (w.soul) w.soul->maxspeed = 120;
+        if (w.player) w.player->maxspeed = 120;
         w.state = 3;
     });
     t.spawner("8", win("(25.5, 32.0)"), Clock::spawntimer, 0.15, [](main_wave& w) {
@@ -209,7 +208,7 @@ void add_intro_to_59(Timeline& t) {
         bullet(w, {b.boxx - b.boxw / 2 - 10, b.boxy + 40}, {12, 0}, {-2, 2}, 180);
     });
     t.step("10", win("(32.5, 33.0)"), state_is(3), [](main_wave& w) {
-        if (w.soul) w.soul->maxspeed = 150;
+        if (w.player) w.player->maxspeed = 150;
         w.soul_mode(5, true);
         w.state = 4;
     });
@@ -242,10 +241,10 @@ void add_intro_to_59(Timeline& t) {
             r->queue_free();
         }
         w.soul_mode(1, true);
-        if (w.soul) {
-            w.soul->maxspeed = 180;
-            w.soul->fl_speed1 = 1.25;
-            w.soul->fl_speed2 = 1.1;
+        if (w.player) {
+            w.player->maxspeed = 180;
+            w.player->fl_speed1 = 1.25;
+            w.player->fl_speed2 = 1.1;
         }
         if (w.veyra) {
             w.veyra->modulate.a = 0;

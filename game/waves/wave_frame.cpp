@@ -3,13 +3,31 @@
 #include <cstdio>
 
 #include "engine/audio/audio_player.h"
-#include "engine/render/nodes/sprite_2d.h"
 #include "game/attacks/knife.h"
 #include "game/attacks/vblaster.h"
 #include "game/battle/figure.h"
 #include "game/battle/player.h"
+#include "game/waves/wave_spawns.h"
 
 namespace qm::game {
+
+namespace {
+// The spawn methods pass zero to keep an object's own value.
+template <class T>
+void unless_zero(T& field, const T& v) {
+    if (v != T{}) field = v;
+}
+
+// Arguments 1 to 5 of both spawn methods, always applied.
+template <class O, class A>
+void place(O& o, const A& a, Vec2& target, double& target_angle) {
+    o.position = a.start;
+    target = a.target;
+    o.rotation_degrees = a.a0;
+    target_angle = a.a1;
+    o.scale = a.scale;
+}
+}  // namespace
 
 void wave_frame::enter_tree() {
     Node* b = parent();
@@ -24,59 +42,51 @@ void wave_frame::enter_tree() {
     bgm = b->get<AudioPlayer>("BGM1");
 }
 
+bool wave_frame::can_make(const char* scene, const Node* layer) const {
+    if (res_preloader && layer) return true;
+    std::fprintf(stderr, "wave: no resource table or layer for \"%s\"; nothing spawned\n", scene);
+    return false;
+}
+
+void wave_frame::report_missing(const char* scene) const {
+    std::fprintf(stderr, "wave: \"%s\" is missing from this battle's table or of another kind\n", scene);
+}
+
+void wave_frame::count_spawn(const std::string& name) {
+    for (auto& [n, c] : spawned)
+        if (n == name) {
+            ++c;
+            return;
+        }
+    spawned.emplace_back(name, 1);
+}
+
 VBlaster* wave_frame::spawn_vb(const char* scene, const VBArgs& a) {
-    if (!res_preloader || !nib) {
-        std::fprintf(stderr, "wave: no resource table or layer for \"%s\"; nothing spawned\n", scene);
-        return nullptr;
-    }
-    auto vb = res_preloader->instantiate_as<VBlaster>(scene);
-    if (!vb) {
-        std::fprintf(stderr, "wave: \"%s\" is not a beam skull in this battle\n", scene);
-        return nullptr;
-    }
-    vb->position = a.start;
-    vb->custompos = a.target;
-    vb->rotation_degrees = a.a0;
-    vb->rot = a.a1;
-    vb->scale = a.scale;
-    if (a.lifetime != 0) vb->lifetime = a.lifetime;
-    if (a.speed != 0) vb->speed = a.speed;
-    if (a.speed2 != 0) vb->speed2 = a.speed2;
-    if (a.holdfire != 0) vb->holdfire = a.holdfire;
-    if (a.firespeed != 0) vb->firespeed = a.firespeed;
-    if (a.shake != Vec2{}) vb->shak = a.shake;
-    return nib->add(std::move(vb));
+    return make_into<VBlaster>(scene, nib, [&](VBlaster& vb) {
+        place(vb, a, vb.custompos, vb.rot);
+        unless_zero(vb.lifetime, a.lifetime);
+        unless_zero(vb.speed, a.speed);
+        unless_zero(vb.speed2, a.speed2);
+        unless_zero(vb.holdfire, a.holdfire);
+        unless_zero(vb.firespeed, a.firespeed);
+        unless_zero(vb.shak, a.shake);
+    });
 }
 
 game::knife* wave_frame::spawn_knife(Node2D* layer, const KnifeArgs& a) {
-    if (!res_preloader || !layer) {
-        std::fprintf(stderr, "wave: no resource table or layer for \"knife1\"; nothing spawned\n");
-        return nullptr;
-    }
-    auto k = res_preloader->instantiate_as<game::knife>("knife1");
-    if (!k) {
-        std::fprintf(stderr, "wave: \"knife1\" is not a thrown knife in this battle\n");
-        return nullptr;
-    }
-    k->position = a.start;
-    k->pos = a.target;
-    k->rotation_degrees = a.a0;
-    k->rot = a.a1;
-    k->scale = a.scale;
-    if (a.lifetime != 0) k->lifetime = a.lifetime;
-    if (a.boost != 0) k->boost = a.boost;
-    if (a.tboost != 0) k->tboost = a.tboost;
-    if (a.speed != 0) k->speed = a.speed;
-    if (a.red) {
-        k->sprite->modulate = Color{1, 0, 0, 1};
-        k->add_to_group("Red");
-    }
-    k->warn = !a.warn;
-    if (a.alpha != Vec2{}) {
-        k->modulate.a = a.alpha.x;
-        k->aspeed = a.alpha.y;
-    }
-    return layer->add(std::move(k));
+    return make_into<game::knife>("knife1", layer, [&](game::knife& k) {
+        place(k, a, k.pos, k.rot);
+        unless_zero(k.lifetime, a.lifetime);
+        unless_zero(k.boost, a.boost);
+        unless_zero(k.tboost, a.tboost);
+        unless_zero(k.speed, a.speed);
+        if (a.red) make_red(k);
+        k.warn = !a.warn;
+        if (a.alpha != Vec2{}) {
+            k.modulate.a = a.alpha.x;
+            k.aspeed = a.alpha.y;
+        }
+    });
 }
 
 }  // namespace qm::game

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/math/vec2.h"
 #include "game/battle/wave_node.h"
 
@@ -13,6 +17,11 @@ class VBlaster;
 class figure;
 class knife;
 class player;
+
+// The eleventh argument of knife / knifeAL as the timeline tables write it:
+// `warn` true hides the flashing warning.
+inline constexpr bool warning_shown = false;
+inline constexpr bool warning_hidden = true;
 
 // What every main-battle wave shares: its clocks and counters, the battle's
 // nodes it finds by name as it enters the scene, and the spawn methods.
@@ -68,12 +77,38 @@ public:
     game::knife* knife(const KnifeArgs& a) { return spawn_knife(nib, a); }
     game::knife* knifeAL(const KnifeArgs& a) { return spawn_knife(AL, a); }
 
+    // A scene of kind T from the table, given its members by `set` before it
+    // is added to `layer` (so its own start-up sees them); null when the
+    // layer or the scene is missing or of another kind.
+    template <class T, class F>
+    T* make_into(const char* scene, Node* layer, F set);
+
+    // How many the wave has made of each resource (read by tests and the bench).
+    std::vector<std::pair<std::string, int>> spawned;
+    void count_spawn(const std::string& name);
+
 protected:
     void enter_tree() override;
+    // A wave whose spawn methods differ (its knives never warn, say) overrides these.
+    virtual VBlaster* spawn_vb(const char* scene, const VBArgs& a);
+    virtual game::knife* spawn_knife(Node2D* layer, const KnifeArgs& a);
 
 private:
-    VBlaster* spawn_vb(const char* scene, const VBArgs& a);
-    game::knife* spawn_knife(Node2D* layer, const KnifeArgs& a);
+    bool can_make(const char* scene, const Node* layer) const;
+    void report_missing(const char* scene) const;
 };
+
+template <class T, class F>
+T* wave_frame::make_into(const char* scene, Node* layer, F set) {
+    if (!can_make(scene, layer)) return nullptr;
+    auto t = res_preloader->instantiate_as<T>(scene);
+    if (!t) {
+        report_missing(scene);
+        return nullptr;
+    }
+    set(*t);
+    count_spawn(scene);
+    return layer->add(std::move(t));
+}
 
 }  // namespace qm::game

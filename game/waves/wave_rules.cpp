@@ -8,12 +8,13 @@ namespace qm::game {
 
 Span& Timeline::span(std::string name, Window w) {
     spans_.push_back({std::move(name), w, {}});
+    current_ = spans_.size() - 1;
     return spans_.back();
 }
 
 void Timeline::rule(std::string row, Effect e) {
     if (spans_.empty()) span("", win("below 1000000"));
-    spans_.back().rules.push_back({std::move(row), std::move(e)});
+    spans_[current_].rules.push_back({std::move(row), std::move(e)});
 }
 
 void Timeline::window(std::string row, Window w, Effect e) {
@@ -57,6 +58,14 @@ Link spawner_link(std::string row, Window w, Clock c, double period, Effect e) {
 
 Link window_link(std::string row, Window w, std::function<bool(main_wave&)> test, Effect e) {
     return {std::move(row), w, std::move(test), std::move(e)};
+}
+
+Span* Timeline::span_before(const std::string& before, std::string name, Window w) {
+    auto it = std::find_if(spans_.begin(), spans_.end(), [&](const Span& s) { return s.name == before; });
+    if (it == spans_.end()) return nullptr;
+    it = spans_.insert(it, {std::move(name), w, {}});
+    current_ = static_cast<std::size_t>(it - spans_.begin());
+    return &*it;
 }
 
 std::vector<Rule>* Timeline::rules_of(const std::string& span) {

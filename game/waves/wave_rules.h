@@ -166,7 +166,7 @@ public:
     Span& span(std::string name, Window w);
     const std::vector<Span>& spans() const { return spans_; }
 
-    // The rule kinds; each adds one row to the newest span.
+    // The rule kinds; each adds one row to the span made last.
     void window(std::string row, Window w, Effect e);
     template <class F>
     void window(std::string row, Window w, F f) { window(std::move(row), w, effect(std::move(f))); }
@@ -186,7 +186,9 @@ public:
     // A row that tests its own conditions.
     void rule(std::string row, Effect e);
 
-    // Edits for the timelines made from this one.
+    // Edits for the timelines made from this one. A span put before another
+    // runs ahead of it in every frame (rules over the whole song, say).
+    Span* span_before(const std::string& before, std::string name, Window w);
     bool replace(const std::string& span, const std::string& row, Rule r);
     bool insert_after(const std::string& span, const std::string& row, Rule r);
     bool remove(const std::string& span, const std::string& row);
@@ -195,6 +197,7 @@ public:
 private:
     std::vector<Rule>* rules_of(const std::string& span);
     std::vector<Span> spans_;
+    std::size_t current_ = 0;  // the span the rule kinds add to
 };
 
 // Chain rows of each kind.

@@ -1,5 +1,7 @@
 #include "game/waves/wave_spawns.h"
 
+#include <cmath>
+
 #include "engine/render/nodes/sprite_2d.h"
 #include "engine/render/texture.h"
 #include "game/attacks/bone_scaling.h"
@@ -8,9 +10,7 @@
 #include "game/attacks/knife2.h"
 #include "game/attacks/platform.h"
 #include "game/attacks/straight_bullet.h"
-#include "game/attacks/vblaster.h"
 #include "game/battle/pglow.h"
-#include "game/waves/main_wave.h"
 
 namespace qm::game {
 
@@ -19,48 +19,19 @@ constexpr Color kOrange = Color::rgb8(255, 127, 0);
 constexpr Color kCyan = Color::rgb8(0, 147, 255);
 constexpr Color kRedTint{1, 0, 0};
 
-// Makes the named scene of the expected kind into a layer; null when the
-// table lacks it or it is of another kind.
-template <class T>
-T* make_as(main_wave& w, const char* scene, Node* layer) {
-    if (!layer) return nullptr;
-    auto n = w.instantiate(scene);
-    auto* t = dynamic_cast<T*>(n.get());
-    if (!t) return nullptr;
-    n.release();
-    w.count_spawn(scene);
-    return static_cast<T*>(layer->add_child(std::unique_ptr<Node>(t)));
+template <class S>
+S* add_sprite(wave_frame& w, std::unique_ptr<S> s, const char* counted_as, Node* parent, Vec2 at) {
+    s->position = at;
+    w.count_spawn(counted_as);
+    return parent->add(std::move(s));
 }
 
-// Builds the object first and adds it last, so its own start-up sees its members.
-template <class T, class F>
-T* make_then_add(main_wave& w, const char* scene, Node* layer, F set) {
-    if (!layer) return nullptr;
-    auto n = w.instantiate(scene);
-    auto* t = dynamic_cast<T*>(n.get());
-    if (!t) return nullptr;
-    set(*t);
-    n.release();
-    w.count_spawn(scene);
-    return static_cast<T*>(layer->add_child(std::unique_ptr<Node>(t)));
+std::shared_ptr<Texture> texture(wave_frame& w, const char* name) {
+    return w.res_preloader ? w.res_preloader->get<Texture>(name) : nullptr;
 }
 }  // namespace
 
-VBlaster* spawn_vb(main_wave& w, const char* scene, const VBArgs& a) {
-    return make_then_add<VBlaster>(w, scene, w.nib, [&](VBlaster& b) {
-        b.position = a.start;
-        b.custompos = a.target;
-        b.rotation_degrees = a.a0;
-        b.rot = a.a1;
-        b.scale = a.scale;
-        if (a.lifetime != 0) b.lifetime = a.lifetime;
-        if (a.speed != 0) b.speed = a.speed;
-        if (a.speed2 != 0) b.speed2 = a.speed2;
-        if (a.holdfire != 0) b.holdfire = a.holdfire;
-        if (a.firespeed != 0) b.firespeed = a.firespeed;
-        if (a.shake != Vec2{}) b.shak = a.shake;
-    });
-}
+double aim(Vec2 from, Vec2 to) { return kDeg * std::atan2(to.y - from.y, to.x - from.x); }
 
 void make_red(knife& k) {
     if (k.sprite) k.sprite->modulate = kRedTint;
@@ -72,32 +43,22 @@ void make_red(knife2& k) {
     k.add_to_group("Red");
 }
 
-knife* spawn_knife(main_wave& w, Node2D* layer, const KnifeArgs& a) {
-    return make_then_add<knife>(w, "knife1", layer, [&](knife& k) {
+knife* direct_knife(wave_frame& w, Node2D* layer, const DirectKnife& a) {
+    return w.make_into<knife>("knife1", layer, [&](knife& k) {
         k.position = a.start;
         k.pos = a.target;
         k.rotation_degrees = a.a0;
         k.rot = a.a1;
         k.scale = a.scale;
-        if (a.lifetime != 0) k.lifetime = a.lifetime;
-        if (a.boost != 0) k.boost = a.boost;
-        if (a.tboost != 0) k.tboost = a.tboost;
-        if (a.speed != 0) k.speed = a.speed;
+        k.lifetime = a.lifetime;
+        k.boost = a.boost;
+        k.speed = a.speed;
+        k.modulate.a = 0;
+        k.aspeed = a.aspeed;
         if (a.red) make_red(k);
-        k.warn = a.warning == Warning::shown;
-        if (a.alpha != Vec2{}) {
-            k.modulate.a = a.alpha.x;
-            k.aspeed = a.alpha.y;
-        }
-    });
-}
-
-knife* direct_knife(main_wave& w, Node2D* layer, Vec2 start, Vec2 target, double a0, double a1) {
-    return make_then_add<knife>(w, "knife1", layer, [&](knife& k) {
-        k.position = start;
-        k.pos = target;
-        k.rotation_degrees = a0;
-        k.rot = a1;
+        if (a.group) k.add_to_group(a.group);
+        k.tboost = a.tboost;
+        k.timer = a.timer;
     });
 }
 
@@ -111,8 +72,8 @@ void paint(Node2D& n, Paint p) {
     }
 }
 
-BoneScaling* bone(main_wave& w, const char* scene, Node2D* layer, const BoneArgs& a) {
-    return make_then_add<BoneScaling>(w, scene, layer, [&](BoneScaling& b) {
+BoneScaling* bone(wave_frame& w, const char* scene, Node2D* layer, const BoneArgs& a) {
+    return w.make_into<BoneScaling>(scene, layer, [&](BoneScaling& b) {
         b.position = a.at;
         b.mode = a.mode;
         b.siz = a.siz;
@@ -124,21 +85,21 @@ BoneScaling* bone(main_wave& w, const char* scene, Node2D* layer, const BoneArgs
     });
 }
 
-bonefloor* bfloor(main_wave& w, const char* scene, Vec2 at, double rotation, double timer) {
-    return make_then_add<bonefloor>(w, scene, w.AL, [&](bonefloor& f) {
+bonefloor* bfloor(wave_frame& w, const char* scene, Vec2 at, double rotation, double timer) {
+    return w.make_into<bonefloor>(scene, w.AL, [&](bonefloor& f) {
         f.position = at;
         f.rotation_degrees = rotation;
         f.timer = timer;
     });
 }
 
-knife2* straight_knife(main_wave& w, Node2D* layer, const Knife2Args& a) {
-    return make_then_add<knife2>(w, "knife2", layer, [&](knife2& k) {
+knife2* straight_knife(wave_frame& w, Node2D* layer, const Knife2Args& a) {
+    return w.make_into<knife2>("knife2", layer, [&](knife2& k) {
         k.position = a.at;
         k.scale = a.scale;
         k.rotation_degrees = a.rotation;
         k.speed = a.speed;
-        if (k.warning) k.warning->visible = a.warning == Warning::shown;
+        if (k.warning) k.warning->visible = !a.warn;
         if (a.lifetime != 0) k.lifetime = a.lifetime;
         if (a.alpha >= 0) k.modulate.a = a.alpha;
         k.aspeed = a.aspeed;
@@ -147,8 +108,8 @@ knife2* straight_knife(main_wave& w, Node2D* layer, const Knife2Args& a) {
     });
 }
 
-bullet1* bullet(main_wave& w, Vec2 at, Vec2 speed, Vec2 scale, double rotation) {
-    return make_then_add<bullet1>(w, "bullet1", w.AL, [&](bullet1& b) {
+bullet1* bullet(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale, double rotation) {
+    return w.make_into<bullet1>("bullet1", w.AL, [&](bullet1& b) {
         b.position = at;
         b.speed = speed;
         b.scale = scale;
@@ -156,30 +117,32 @@ bullet1* bullet(main_wave& w, Vec2 at, Vec2 speed, Vec2 scale, double rotation) 
     });
 }
 
-platform* plat(main_wave& w, Vec2 at, Vec2 speed, Vec2 scale) {
-    return make_then_add<platform>(w, "plat", w.AL, [&](platform& p) {
+platform* plat(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale) {
+    return w.make_into<platform>("plat", w.AL, [&](platform& p) {
         p.position = at;
         p.speed = speed;
         p.scale = scale;
     });
 }
 
-Node2D* plain_sprite(main_wave& w, const char* texture, Node* parent, Vec2 at) {
+Node2D* plain_sprite(wave_frame& w, const char* name, Node* parent, Vec2 at) {
     if (!parent) return nullptr;
-    auto s = std::make_unique<Sprite2D>("Sprite2D", w.res_preloader ? w.res_preloader->get<Texture>(texture) : nullptr);
-    s->position = at;
-    w.count_spawn(texture);
-    return static_cast<Node2D*>(parent->add_child(std::move(s)));
+    return add_sprite(w, std::make_unique<Sprite2D>("Sprite2D", texture(w, name)), name, parent, at);
 }
 
-Node2D* glow_sprite(main_wave& w, const char* texture, Node* parent, Vec2 at, double power, double speed) {
+Node2D* glow_sprite(wave_frame& w, const char* name, Node* parent, Vec2 at, double power, double speed) {
     if (!parent) return nullptr;
-    auto s = std::make_unique<pglow>("pglow", w.res_preloader ? w.res_preloader->get<Texture>(texture) : nullptr);
-    s->position = at;
+    auto s = std::make_unique<pglow>("pglow", texture(w, name));
     if (power >= 0) s->power = power;
     if (speed >= 0) s->speed = speed;
-    w.count_spawn("pglow");
-    return static_cast<Node2D*>(parent->add_child(std::move(s)));
+    return add_sprite(w, std::move(s), "pglow", parent, at);
+}
+
+void eye_glint(wave_frame& w, Node* battle, Vec2 at) {
+    if (Node2D* s = glow_sprite(w, "veyra_effect", battle, at)) {
+        s->scale = {2.5, 1};
+        s->z_index = 5;
+    }
 }
 
 }  // namespace qm::game

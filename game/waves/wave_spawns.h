@@ -1,8 +1,8 @@
 #pragma once
-// The spawn methods' argument rows and the direct spawns the main timelines
-// make, with their fields in the tables' column order. A field left out keeps
-// what the table's "-" means.
+// The direct spawns the main timelines make, with their fields in the tables'
+// column order. A field left out keeps what the table's "-" means.
 #include "engine/math/vec2.h"
+#include "game/waves/wave_frame.h"
 
 namespace qm {
 class Node;
@@ -11,8 +11,6 @@ class Node2D;
 
 namespace qm::game {
 
-class main_wave;
-class VBlaster;
 class knife;
 class knife2;
 class BoneScaling;
@@ -20,46 +18,27 @@ class bonefloor;
 class bullet1;
 class platform;
 
-// VB / VB2 (start, target, start angle, target angle, scale, lifetime, speed,
-// speed2, holdfire, firespeed, shake); zero keeps the object's default.
-struct VBArgs {
-    Vec2 start;
-    Vec2 target;
-    double a0 = 0;
-    double a1 = 0;
-    Vec2 scale{1, 1};
-    double lifetime = 0;
-    double speed = 0;
-    double speed2 = 0;
-    double holdfire = 0;
-    double firespeed = 0;
-    Vec2 shake;
-};
+using VBArgs = wave_frame::VBArgs;
+using KnifeArgs = wave_frame::KnifeArgs;
 
-enum class Warning { shown, hidden };
+// Degrees per radian as the timelines round it.
+inline constexpr double kDeg = 57.2958;
+// The aiming angle from `from` toward `to`, in degrees.
+double aim(Vec2 from, Vec2 to);
 
-// knife / knifeAL (start, target, start angle, target angle, scale, lifetime,
-// boost, tboost, speed, red, warning, alpha); zero keeps the knife's default.
-struct KnifeArgs {
-    Vec2 start;
-    Vec2 target;
-    double a0 = 0;
-    double a1 = 0;
-    Vec2 scale{1, 1};
-    double lifetime = 0;
-    double boost = 0;
-    double tboost = 0;
-    double speed = 0;
+// A thrown knife made directly, not by the spawn methods (the knife wall, the
+// knife rain): it fades in from opacity 0 at `aspeed` per second.
+struct DirectKnife {
+    Vec2 start, target;
+    double a0 = 0, a1 = 0;
+    Vec2 scale{-2, 2};
+    double lifetime = 5.0, boost = 0, speed = -50, aspeed = 0;
     bool red = false;
-    Warning warning = Warning::shown;
-    Vec2 alpha;  // (opacity, change per second) unless zero
+    const char* group = nullptr;
+    double tboost = 1;
+    double timer = 0;  // below zero delays the launch
 };
-
-VBlaster* spawn_vb(main_wave& w, const char* scene, const VBArgs& a);
-knife* spawn_knife(main_wave& w, Node2D* layer, const KnifeArgs& a);
-// A thrown knife made directly (the knife wall, the knife rain): only its
-// places and angles set; the row sets the rest.
-knife* direct_knife(main_wave& w, Node2D* layer, Vec2 start, Vec2 target, double a0, double a1);
+knife* direct_knife(wave_frame& w, Node2D* layer, const DirectKnife& a);
 // The red look and group of a knife (main sprite tinted (1, 0, 0), "Red").
 void make_red(knife& k);
 void make_red(knife2& k);
@@ -78,10 +57,10 @@ struct BoneArgs {
     double rotation = 0;
     Paint paint = Paint::none;
 };
-BoneScaling* bone(main_wave& w, const char* scene, Node2D* layer, const BoneArgs& a);
+BoneScaling* bone(wave_frame& w, const char* scene, Node2D* layer, const BoneArgs& a);
 
 // "bfloor" / "bfloor2" into AL.
-bonefloor* bfloor(main_wave& w, const char* scene, Vec2 at, double rotation, double timer);
+bonefloor* bfloor(wave_frame& w, const char* scene, Vec2 at, double rotation, double timer);
 
 // "knife2": the straight knife (position, scale, rotation, speed in tens of px/s, warning).
 struct Knife2Args {
@@ -89,25 +68,27 @@ struct Knife2Args {
     Vec2 scale{1, 1};
     double rotation = 0;
     Vec2 speed;
-    Warning warning = Warning::hidden;
+    bool warn = warning_hidden;
     double lifetime = 0;  // zero keeps 4.0 s
     double alpha = -1;    // below zero keeps its opacity
     double aspeed = 0;    // opacity per second
     bool vosn = false;
     bool red = false;
 };
-knife2* straight_knife(main_wave& w, Node2D* layer, const Knife2Args& a);
+knife2* straight_knife(wave_frame& w, Node2D* layer, const Knife2Args& a);
 
 // "bullet1" into AL (speed in the bullet's own units).
-bullet1* bullet(main_wave& w, Vec2 at, Vec2 speed, Vec2 scale, double rotation = 0);
+bullet1* bullet(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale, double rotation = 0);
 
 // "plat" into AL.
-platform* plat(main_wave& w, Vec2 at, Vec2 speed, Vec2 scale = {1, 1});
+platform* plat(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale = {1, 1});
 
 // A plain sprite with a texture from the table.
-Node2D* plain_sprite(main_wave& w, const char* texture, Node* parent, Vec2 at);
+Node2D* plain_sprite(wave_frame& w, const char* texture, Node* parent, Vec2 at);
 // A glow sprite ("pglow") with a texture from the table.
-Node2D* glow_sprite(main_wave& w, const char* texture, Node* parent, Vec2 at, double power = -1,
+Node2D* glow_sprite(wave_frame& w, const char* texture, Node* parent, Vec2 at, double power = -1,
                     double speed = -1);
+// The eye glint over `veyra`: "veyra_effect" glowing at its defaults, scale (2.5, 1), z index 5.
+void eye_glint(wave_frame& w, Node* battle, Vec2 at);
 
 }  // namespace qm::game

@@ -21,6 +21,13 @@ void visit(Node& n, const std::function<void(Node&)>& f) {
     for (const auto& c : n.children()) visit(*c, f);
 }
 
+// Whether a thrown knife in the layer shows its flashing warning.
+double any_warning(Node* layer) {
+    for (const auto& c : layer->children())
+        if (auto* k = dynamic_cast<knife*>(c.get()); k && k->warn) return 1;
+    return 0;
+}
+
 int count_red(Node* layer) {
     int n = 0;
     if (layer) visit(*layer, [&](Node& x) { n += x.is_in_group("Red"); });
@@ -148,10 +155,12 @@ struct ModeDiff {
 
 TEST(PracticeMode, DiffersFromNormalOnlyWhereItsTableSays) {
     const std::vector<ModeDiff> diffs = {
+        {50.5, "warning of the knife from below", [](BattleRun& r) { return any_warning(r.nib()); }, 0, 1},
         {84.7, "red knives", [](BattleRun& r) { return double(count_red(r.nib()) > 0); }, 1, 0},
         {97.72, "knife ring opacity", [](BattleRun& r) { return r.wave()->knife_ring->modulate.a; }, -1, 1},
         {101.8, "fl_speed2", [](BattleRun& r) { return r.soul()->fl_speed2; }, 1.32, 1.3},
         {103.0, "fl_speed1", [](BattleRun& r) { return r.soul()->fl_speed1; }, 1.45, 1.3},
+        {141.5, "warning of the aimed knife", [](BattleRun& r) { return any_warning(r.nib()); }, 0, 1},
         {166.62, "slammed up", [](BattleRun& r) { return double(r.soul()->onslam); }, 0, 1},
     };
     for (int code : {1, 0}) {

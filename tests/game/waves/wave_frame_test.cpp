@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/node2d.h"
+#include "game/waves/no_attack0.h"
 #include "tests/game/waves/wave_fixture.h"
 
 using namespace qm;
@@ -176,4 +177,30 @@ TEST(TimelineEdits, ACopyEditedByRowLeavesTheMainTimelineAsItWas) {
     for (const Rule& r : base.spans()[0].rules) base_rows.push_back(r.row);
     EXPECT_EQ(rows, (std::vector<std::string>{"1 hard", "3"}));
     EXPECT_EQ(base_rows, (std::vector<std::string>{"1", "2"}));
+
+    // Rules over the whole song run ahead of the first window.
+    ASSERT_NE(edited.span_before("s", "whole song", win("from 0.0")), nullptr);
+    edited.window("sway", win("from 36.0"), [](main_wave&) {});
+    EXPECT_EQ(edited.span_before("no such span", "x", win("from 0.0")), nullptr);
+    ASSERT_EQ(edited.spans().size(), 2u);
+    EXPECT_EQ(edited.spans()[0].name, "whole song");
+    ASSERT_EQ(edited.spans()[0].rules.size(), 1u);
+    EXPECT_EQ(edited.spans()[0].rules[0].row, "sway");
+    EXPECT_EQ(edited.spans()[1].rules.size(), 2u);
+    EXPECT_EQ(base.spans().size(), 1u);
+}
+
+TEST_F(FrameTest, TheSpareWaveEasesTheBoxAndGoesAfterASecond) {
+    g->boxw = 300;
+    g->boxh = 300;
+    auto* spare = d.tree().root()->make_child<no_attack0>();
+    std::weak_ptr<void> life = spare->life();
+    step(30);
+    EXPECT_LT(g->boxw, 300);
+    EXPECT_GT(g->boxw, 155);
+    EXPECT_LT(g->boxh, g->boxw);  // toward 140 by the same rate
+    EXPECT_GT(g->boxh, 140);
+    EXPECT_FALSE(life.expired());
+    step(32);
+    EXPECT_TRUE(life.expired());
 }

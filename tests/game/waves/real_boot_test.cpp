@@ -1,0 +1,112 @@
+// The main battle as the real game starts it: booted, asked for scene 1 with
+// the mode's choices set on the run state, with its real resources and song,
+// from the intro to the win and the request of the main menu.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_player.h"
+#include "game/battle/battle.h"
+#include "game/battle/hit_table.h"
+#include "game/battle/in_battle.h"
+#include "game/battle/player.h"
+#include "game/music/songs.h"
+#include "game/shell/global_script.h"
+#include "game/shell/main_scene.h"
+#include "game/waves/main_wave.h"
+#include "tests/support/driver/game_driver.h"
+
+using namespace qm;
+using namespace qm::game;
+
+namespace {
+
+const HitTable kNoHits{.required = "no attack has this group", .rows = {}};
+
+struct ModeCase {
+    int code;
+    int hp;  // what the mode chooser writes before it asks for the battle
+    const char* wave;
+    bool mirrored;
+};
+
+void PrintTo(const ModeCase& m, std::ostream* os) { *os << "mode " << m.code; }
+
+class RealBattle : public ::testing::TestWithParam<ModeCase> {
+protected:
+    Node* scene() {
+        auto* ms = d.get<MainScene>("MainScene");
+        return ms ? ms->current_scene() : nullptr;
+    }
+    template <class T>
+    T* wait_for(int max_frames) {
+        for (int i = 0; i < max_frames && !dynamic_cast<T*>(scene()); ++i) d.step();
+        return dynamic_cast<T*>(scene());
+    }
+    test::GameDriver d;
+};
+
+main_wave* wave_of(in_battle& b) {
+    for (const auto& c : b.battle_node()->children())
+        if (auto* w = dynamic_cast<main_wave*>(c.get())) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_P(RealBattle, RunsFromItsIntroToItsWinAndAsksForTheMenu) {
+    const ModeCase& m = GetParam();
+    d.boot();
+    auto* gs = d.get<GlobalScript>("GlobalScript");
+    ASSERT_NE(gs, nullptr);
+    std::vector<int> requests;
+    int beaten = 0;
+    gs->change_scene.connect([&](int id) { requests.push_back(id); });
+    gs->battle_beaten.connect([&] { ++beaten; });
+    for (int i = 0; i < 120 && !scene(); ++i) d.step();  // the launch's first screen
+
+    gs->difficulty = m.code;
+    gs->player.hp = gs->player.max_hp = m.hp;
+    gs->krhp = m.hp;
+    gs->change_scene.emit(1);
+    auto* battle = wait_for<in_battle>(400);
+    ASSERT_NE(battle, nullptr);
+    battle->get<player>("battle/BackBufferCopy/Player")->hits = &kNoHits;
+    main_wave* wave = wave_of(*battle);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->name(), m.wave);
+    EXPECT_EQ(wave->camera && wave->camera->zoom.x < 0, m.mirrored);
+    AudioPlayer* song = battle->bgm();
+    ASSERT_NE(song, nullptr);
+    // The win records the song's end as "3:25", so the song must last 205.3 s
+    // and reach past the finale's last step at 203.0 s.
+    EXPECT_NEAR(song->get_length(), 205.3, 1e-6);
+
+    requests.clear();
+    for (int i = 0; i < 60 * 210 && beaten == 0; ++i) d.step();
+    ASSERT_EQ(beaten, 1);
+    EXPECT_EQ(wave_of(*battle), wave) << "the wave lived to the end";
+    EXPECT_EQ(wave->state, 103);
+    EXPECT_FALSE(gs->isdead);
+    EXPECT_FALSE(battle->cheat);
+    for (int i = 0; i < 60 * 4 && requests.empty(); ++i) d.step();
+    EXPECT_EQ(requests, (std::vector<int>{0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainBattleModes, RealBattle,
+                         ::testing::Values(ModeCase{0, 150, "practice_mode", false},
+                                           ModeCase{1, 92, "normal_mode", false},
+                                           ModeCase{11, 20, "normal_mode", false},
+                                           ModeCase{14, 120, "normal_mode", true}),
+                         [](const auto& info) { return "code_" + std::to_string(info.param.code); });
+
+// Every song the settings can choose outlasts the finale's last step at 203.0 s.
+TEST(MainBattleSongs, EachLastsPastTheFinalesLastStep) {
+    for (const std::string& name : battle_song_names()) {
+        auto s = song(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_GT(s->length_seconds(), 203.0) << name;
+    }
+}
