@@ -63,8 +63,8 @@ void main_menu::_on_t_perehod_timeout() {
     filter.reset();
     GlobalScript* g = gs();
     if (!g) return;
-    const int scene = battle_scene_for(g->difficulty);
-    if (scene >= 0) g->change_scene.emit(scene);
+    // Only the chooser's codes start a battle; the second phase's have no row.
+    if (const MenuMode* m = mode_by_code(g->difficulty)) g->change_scene.emit(m->scene);
 }
 
 }  // namespace qm::game

@@ -75,14 +75,14 @@ public:
     Signal<> act;
     Node2D* trio = nullptr;
 
-    // --- 4.101
+    // --- start-up and presentation
     void tr_change_now();
     void yt_perehod();
-    // --- 4.102
+    // --- main list and quit panel
     void change_txt();
     void go_back();
     void set_items_look();
-    // --- 4.103
+    // --- mode chooser
     void dif_window(bool in);
     void dif_info(bool in);
     void dif_text_change();
@@ -91,15 +91,15 @@ public:
     void dif_info_change();
     void dif_change_txt();
     void arrow_glow(int side);
-    // --- 4.104
+    // --- battle start
     void perehod_start(double time = 1.3);
     void some_special();
-    // --- 4.105
+    // --- progress reset and developer fill
     void ars_move();
     void reset_yes();
     void reset_no();
     void dev_cheat1();
-    // --- 4.106
+    // --- extras screen
     void to_crd(bool a);
     void cred_change(int a);
     void change_risunok_txt();
@@ -216,8 +216,8 @@ public:
     Sprite2D* cred_arrow_right = nullptr;
     Label* cred_back = nullptr;
     MenuButton* secret_bt_1 = nullptr;
-    ColorRect* wall1 = nullptr;
-    ColorRect* wall2 = nullptr;
+    Node2D* wall1 = nullptr;
+    Node2D* wall2 = nullptr;
     CanvasLayer* glitch_shader = nullptr;
     ColorRect* glitch = nullptr;
     Node2D* panel_for_quit = nullptr;

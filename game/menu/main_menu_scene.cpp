@@ -16,7 +16,6 @@
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_modes.h"
 #include "game/menu/menu_particles.h"
-#include "game/menu/menu_sounds.h"
 #include "game/menu/menu_widgets.h"
 #include "game/menu/scenes_main_menu.h"
 #include "game/music/menu_songs.h"
@@ -131,11 +130,12 @@ void main_menu::build() {
     });
     res_preloader->set_scene("menu_trio_2", [] {
         auto s = std::make_unique<Sprite2D>("menu_trio_2", menu_texture("trio_2"));
-        static constexpr Vec2 eyes[] = {{-70, -40}, {0, -52}, {70, -40}};
+        static constexpr Vec2 eyes[] = {{-70, -13}, {0, -22}, {70, -13}};  // over the three faces
         for (int i = 0; i < 3; ++i) {
             auto* e = s->make_child<Sprite2D>("eye_glow_" + std::to_string(i + 1), menu_texture("eye_glow"));
             e->position = eyes[i];
             e->modulate.a = 0;
+            e->z_index = 1;  // above the battle start's darkness: the eyes light up in the dark
         }
         return s;
     });
@@ -261,14 +261,19 @@ void main_menu::build() {
     secret_bt_1->modulate.a = 0;
     secret_bt_1->visible = false;
 
-    wall1 = make_child<ColorRect>("wall1", Vec2{320, 480}, Color(0.05, 0.05, 0.08));
+    // The closing walls: they stop at -320 and 0 and meet in the middle, each
+    // wide enough to cover its half of the picture out to the edge.
+    const Color wall_colour(0.05, 0.05, 0.08);
+    wall1 = make_child<Node2D>("wall1");
     wall1->position = {-800, -240};
     wall1->rotation_degrees = -30;
     wall1->visible = false;
-    wall2 = make_child<ColorRect>("wall2", Vec2{320, 480}, Color(0.05, 0.05, 0.08));
+    wall1->make_child<ColorRect>("panel", Vec2{427, 480}, wall_colour)->position.x = -107;
+    wall2 = make_child<Node2D>("wall2");
     wall2->position = {480, -240};
     wall2->rotation_degrees = 30;
     wall2->visible = false;
+    wall2->make_child<ColorRect>("panel", Vec2{427, 480}, wall_colour);
 
     // Over everything, and alive while the quit panel freezes the rest.
     glitch_shader = make_child<CanvasLayer>("glitch_shader", 5);

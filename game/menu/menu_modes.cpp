@@ -67,14 +67,6 @@ const MenuMode* mode_by_code(int code) {
 
 int rows_on_page(int page) { return page >= 0 && page < kChooserPages ? kRows[page] : 0; }
 
-int battle_scene_for(int code) {
-    if ((code >= 0 && code <= 3) || code == 11 || code == 14) return 1;
-    if (code >= 4 && code <= 6) return 2;
-    if (code >= 7 && code <= 10) return 4;
-    if (code == 12 || code == 13) return 5;
-    return -1;
-}
-
 const char* page_heading(int page, int lang) {
     static constexpr const char* en[] = {"Difficulty:", "Fanmade:", "HOLLERIX!!!\n+\nOstreva:", "Old QMK:",
                                          "WYX\n[shake]Hardmode[/shake]:"};

@@ -44,9 +44,6 @@ const MenuMode* mode_by_code(int code);
 // Rows on a page: 3, 3, 3, 4, 2 (0 outside).
 int rows_on_page(int page);
 
-// The battle scene a mode code starts: -1 for codes no battle start knows.
-int battle_scene_for(int code);
-
 // The panel heading of a page in a language.
 const char* page_heading(int page, int lang);
 

@@ -10,7 +10,6 @@
 #include "game/art/menu/glitch_shader.h"
 #include "game/art/menu/menu_art.h"
 #include "game/menu/menu_links.h"
-#include "game/menu/menu_sounds.h"
 #include "game/menu/menu_widgets.h"
 #include "game/music/menu_songs.h"
 #include "game/shell/global_script.h"

@@ -1,15 +1,28 @@
 #include "game/music/menu_songs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/music/score.h"
+#include "game/sound/sequence_builder.h"
 #include "game/sound/sequence_stream.h"
+#include "game/sound/sound_effects.h"
 
 namespace qm::game {
 namespace {
+
+// A voice with the fields every menu instrument sets; the rest stay at their defaults.
+Instrument voice(Wave wave, Envelope env, float volume) {
+    Instrument in;
+    in.wave = wave;
+    in.env = env;
+    in.volume = volume;
+    return in;
+}
 
 // One chord per bar: its root (MIDI) and whether it is minor.
 struct Chord {
@@ -33,39 +46,21 @@ struct MenuTune {
 
 std::shared_ptr<Sequence> compose(const MenuTune& t) {
     Score s(t.bpm);
-    Instrument lead;
-    lead.wave = t.lead_wave;
+    Instrument lead = voice(t.lead_wave, {0.005f, 0.2f, 0.55f, 0.08f}, 0.16f);
     lead.duty = t.lead_duty;
-    lead.env = {0.005f, 0.2f, 0.55f, 0.08f};
     lead.vibrato_depth = 0.25f;
-    lead.volume = 0.16f;
     lead.pan = 0.1f;
-    Instrument arp;
-    arp.wave = t.arp_wave;
+    Instrument arp = voice(t.arp_wave, {0.002f, 0.09f, 0.2f, 0.04f}, 0.09f);
     arp.duty = 0.25f;
-    arp.env = {0.002f, 0.09f, 0.2f, 0.04f};
-    arp.volume = 0.09f;
     arp.pan = -0.25f;
-    Instrument bass;
-    bass.wave = Wave::Triangle;
-    bass.env = {0.004f, 0.15f, 0.8f, 0.05f};
-    bass.volume = 0.3f;
-    Instrument kick;
-    kick.wave = Wave::Sine;
-    kick.env = {0.001f, 0.09f, 0.0f, 0.02f};
+    const Instrument bass = voice(Wave::Triangle, {0.004f, 0.15f, 0.8f, 0.05f}, 0.3f);
+    Instrument kick = voice(Wave::Sine, {0.001f, 0.09f, 0.0f, 0.02f}, 0.35f);
     kick.pitch_drop = 18.0f;
     kick.pitch_drop_time = 0.025f;
-    kick.volume = 0.35f;
-    Instrument hat;
-    hat.wave = Wave::Noise;
+    Instrument hat = voice(Wave::Noise, {0.001f, 0.03f, 0.0f, 0.01f}, 0.05f);
     hat.noise_hz = 12000.0f;
-    hat.env = {0.001f, 0.03f, 0.0f, 0.01f};
-    hat.volume = 0.05f;
-    Instrument snare;
-    snare.wave = Wave::Noise;
+    Instrument snare = voice(Wave::Noise, {0.001f, 0.12f, 0.0f, 0.03f}, 0.12f);
     snare.noise_hz = 5000.0f;
-    snare.env = {0.001f, 0.12f, 0.0f, 0.03f};
-    snare.volume = 0.12f;
     const int li = s.instrument(lead), ai = s.instrument(arp), bi = s.instrument(bass), ki = s.instrument(kick),
               hi = s.instrument(hat), si = s.instrument(snare);
 
@@ -102,17 +97,11 @@ std::shared_ptr<Sequence> compose(const MenuTune& t) {
 // Hiss with a slow rising whistle, before the third theme.
 std::shared_ptr<Sequence> intro_noise() {
     SequenceBuilder b;
-    Instrument hiss;
-    hiss.wave = Wave::Noise;
+    Instrument hiss = voice(Wave::Noise, {0.8f, 0.0f, 1.0f, 0.5f}, 0.08f);
     hiss.noise_hz = 9000.0f;
-    hiss.env = {0.8f, 0.0f, 1.0f, 0.5f};
-    hiss.volume = 0.08f;
-    Instrument whistle;
-    whistle.wave = Wave::Sine;
-    whistle.env = {1.5f, 0.0f, 1.0f, 1.0f};
+    Instrument whistle = voice(Wave::Sine, {1.5f, 0.0f, 1.0f, 1.0f}, 0.05f);
     whistle.glide = 3.0f;
     whistle.vibrato_depth = 0.3f;
-    whistle.volume = 0.05f;
     const int h = b.instrument(hiss), w = b.instrument(whistle);
     b.note(0.0, 5.5, 60, 1, h);
     b.note(0.5, 4.5, 84, 1, w, 72);
@@ -138,28 +127,88 @@ const MenuTune kLunvesse{132,
                          "g#5.8 f#5.8 | e5.4 g#5.4 b5.4 e6.4 | c#6.6 b5.2 a5.8 | f#5.4 g#5.4 a5.4 b5.4 | g#5.12 r.4",
                          34, Wave::Pulse, 0.125f, Wave::Pulse, 0, false, 0.85f};
 
-}  // namespace
+// A dull two-note buzz: the quit panel opening or closing.
+std::shared_ptr<Sequence> cantselect() {
+    SequenceBuilder b;
+    Instrument in = voice(Wave::Pulse, {0.002f, 0.05f, 0.5f, 0.03f}, 0.25f);
+    in.duty = 0.25f;
+    const int i = b.instrument(in);
+    b.note(0.0, 0.05, 50, 1, i);
+    b.note(0.06, 0.07, 47, 1, i);
+    return b.finish(0.2);
+}
 
-std::shared_ptr<const Sequence> menu_song_sequence(std::string_view name) {
-    if (name == "menu_og") return compose(kOg);
-    if (name == "menu_in_kelvo_style") return compose(kKelvo);
-    if (name == "menu_lunvesse") return compose(kLunvesse);
-    if (name == "intro_noise") return intro_noise();
+// A falling, wobbling chuckle in five steps, with a low growl underneath.
+std::shared_ptr<Sequence> evil_laugh() {
+    SequenceBuilder b;
+    Instrument laugh = voice(Wave::Saw, {0.01f, 0.08f, 0.6f, 0.06f}, 0.22f);
+    laugh.vibrato_depth = 0.8f;
+    laugh.vibrato_rate = 9.0f;
+    laugh.vibrato_delay = 0.0f;
+    laugh.crush_levels = 12;
+    Instrument growl = voice(Wave::Triangle, {0.05f, 0.4f, 0.6f, 0.3f}, 0.3f);
+    growl.noise_mix = 0.3f;
+    growl.noise_hz = 900.0f;
+    const int v = b.instrument(laugh), g = b.instrument(growl);
+    const float steps[] = {62, 60, 58, 55, 51};
+    for (int k = 0; k < 5; ++k) b.note(0.05 + 0.2 * k, 0.13, steps[k], 1.0f - 0.1f * k, v, steps[k] + 2);
+    b.note(0.0, 1.3, 33, 1, g);
+    return b.finish(1.8);
+}
+
+// A noisy sweep downward: the progress erased.
+std::shared_ptr<Sequence> erase() {
+    SequenceBuilder b;
+    Instrument hiss = voice(Wave::Noise, {0.005f, 0.3f, 0.2f, 0.2f}, 0.3f);
+    hiss.noise_hz = 6000.0f;
+    Instrument tone = voice(Wave::Pulse, {0.002f, 0.2f, 0.3f, 0.1f}, 0.2f);
+    tone.duty = 0.125f;
+    tone.glide = 0.5f;
+    const int n = b.instrument(hiss), t = b.instrument(tone);
+    b.note(0.0, 0.4, 60, 1, n);
+    b.note(0.0, 0.5, 40, 1, t, 76);
+    return b.finish(0.9);
+}
+
+// Everything the menu plays that is its own. Songs let go of their samples
+// when no player holds them; the short sounds keep theirs.
+struct Piece {
+    const char* name;
+    std::shared_ptr<Sequence> (*make)();
+    bool keep_samples;
+};
+constexpr Piece kPieces[] = {
+    {"menu_og", [] { return compose(kOg); }, false},
+    {"menu_in_kelvo_style", [] { return compose(kKelvo); }, false},
+    {"menu_lunvesse", [] { return compose(kLunvesse); }, false},
+    {"intro_noise", intro_noise, false},
+    {"cantselect", cantselect, true},
+    {"evil_laugh", evil_laugh, true},
+    {"erase", erase, true},
+};
+
+// One stream per name for the whole run (main thread only, like the scenes that ask).
+std::shared_ptr<AudioStream> piece_stream(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> made;
+    if (auto it = made.find(name); it != made.end()) return it->second;
+    for (const Piece& p : kPieces)
+        if (name == p.name) {
+            auto s = std::make_shared<SequenceStream>(p.make(), p.keep_samples);
+            made.emplace(std::string(name), s);
+            return s;
+        }
+    std::fprintf(stderr, "music: nothing of the menu is named \"%.*s\"\n", static_cast<int>(name.size()), name.data());
     return nullptr;
 }
 
-std::shared_ptr<AudioStream> menu_song(std::string_view name) {
-    static std::map<std::string, std::weak_ptr<AudioStream>, std::less<>> alive;
-    if (auto it = alive.find(name); it != alive.end())
-        if (auto s = it->second.lock()) return s;
-    auto seq = menu_song_sequence(name);
-    if (!seq) {
-        std::fprintf(stderr, "music: no menu song named \"%.*s\"\n", static_cast<int>(name.size()), name.data());
-        return nullptr;
-    }
-    std::shared_ptr<AudioStream> s = std::make_shared<SequenceStream>(std::move(seq), false);
-    alive[std::string(name)] = s;
-    return s;
+}  // namespace
+
+std::shared_ptr<AudioStream> menu_song(std::string_view name) { return piece_stream(name); }
+
+std::shared_ptr<AudioStream> menu_sound(std::string_view name) {
+    const auto& shared = sound_effect_names();
+    if (std::find(shared.begin(), shared.end(), name) != shared.end()) return sound_effect(name);
+    return piece_stream(name);
 }
 
 }  // namespace qm::game

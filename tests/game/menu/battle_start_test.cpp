@@ -8,41 +8,78 @@ using namespace qm::game;
 
 namespace {
 
-
 class BattleStart : public test::MenuFixture {
 protected:
-    std::uint64_t start(const MenuMode& m) {
+    // Opens the chooser, walks it with `keys` and confirms; the frame of that confirm.
+    std::uint64_t start(const std::vector<const char*>& keys) {
         tap("confirm");
         EXPECT_EQ(menu()->battle_act, 1) << "the opening confirm starts nothing";
-        for (int i = 0; i < m.page; ++i) tap("right");
-        for (int i = 0; i < m.row; ++i) tap("down");
+        for (const char* k : keys) tap(k);
         const std::uint64_t at = d.frame() + 1;
         tap("confirm");
         return at;
     }
+    std::uint64_t start(const MenuMode& m) {
+        std::vector<const char*> keys(static_cast<std::size_t>(m.page), "right");
+        keys.insert(keys.end(), static_cast<std::size_t>(m.row), "down");
+        return start(keys);
+    }
 };
 
-class EveryMode : public BattleStart, public ::testing::WithParamInterface<int> {};
+// Keys from the chooser's first row to a mode, and what its start writes and asks for.
+struct Row {
+    std::vector<const char*> keys;
+    int code, hp;
+    double first_timer;
+    bool laugh;
+    int scene;
+};
+void PrintTo(const Row& r, std::ostream* os) { *os << "code " << r.code; }
+
+const Row kRows[] = {
+    {{}, 0, 150, 1.3, false, 1},
+    {{"down"}, 1, 92, 1.3, false, 1},
+    {{"up"}, 2, 1, 2.0, true, 1},  // up from the first row wraps to the last
+    {{"right"}, 3, 100, 1.3, false, 1},
+    {{"right", "down"}, 11, 20, 1.3, false, 1},
+    {{"right", "up"}, 14, 120, 1.3, false, 1},
+    {{"right", "right"}, 4, 20, 1.3, false, 2},
+    {{"right", "right", "down"}, 5, 8, 1.3, false, 2},
+    {{"right", "right", "down", "down"}, 6, 1, 2.0, true, 2},
+    {{"left", "left"}, 7, 120, 1.3, false, 4},
+    {{"left", "left", "down"}, 8, 92, 1.3, false, 4},
+    {{"right", "right", "down", "down", "right"}, 9, 20, 1.3, false, 4},
+    {{"left", "left", "up"}, 10, 1, 2.0, true, 4},
+    {{"left"}, 12, 99, 2.0, true, 5},
+    {{"left", "down"}, 13, 99, 2.0, true, 5},
+    // The clamps: page 0's lower rows and page 3's fourth land on another page's first row.
+    {{"up", "left"}, 12, 99, 2.0, true, 5},
+    {{"left", "left", "up", "right"}, 12, 99, 2.0, true, 5},
+    {{"left", "left", "up", "left"}, 6, 1, 2.0, true, 2},
+};
+
+class EveryMode : public BattleStart, public ::testing::WithParamInterface<Row> {};
 
 }  // namespace
 
 TEST_P(EveryMode, WritesItsRunChoicesAndRequestsItsBattleAfterBothTimers) {
-    const MenuMode& m = menu_modes()[GetParam()];
+    const Row& c = GetParam();
     main_menu* mm = open_to_list();
     ASSERT_NE(mm, nullptr);
-    const std::uint64_t at = start(m);
-    EXPECT_EQ(gs()->difficulty, m.code);
-    EXPECT_EQ(gs()->player.max_hp, m.hp);
-    EXPECT_EQ(gs()->player.hp, m.hp);
-    EXPECT_DOUBLE_EQ(gs()->krhp, m.hp);
+    const std::uint64_t at = start(c.keys);
+    EXPECT_EQ(gs()->difficulty, c.code);
+    EXPECT_EQ(gs()->player.max_hp, c.hp);
+    EXPECT_EQ(gs()->player.hp, c.hp);
+    EXPECT_DOUBLE_EQ(gs()->krhp, c.hp);
     EXPECT_EQ(gs()->player.lv, 19);
-    EXPECT_EQ(mm->evil_laugh->is_playing(), m.evil_laugh);
-    if (!m.evil_laugh) {
+    EXPECT_EQ(mm->evil_laugh->is_playing(), c.laugh);
+    if (!c.laugh) {
         EXPECT_TRUE(mm->menuconfirm->is_playing());
+        EXPECT_LT(mm->menuconfirm->get_playback_position(), 0.05) << "played again by the start";
     }
-    EXPECT_DOUBLE_EQ(mm->perehod->wait_time, m.first_timer);
+    EXPECT_DOUBLE_EQ(mm->perehod->wait_time, c.first_timer);
 
-    const auto due = at + static_cast<std::uint64_t>(std::llround((m.first_timer + main_menu::kSecondStartWait) * 60));
+    const auto due = at + static_cast<std::uint64_t>(std::llround((c.first_timer + main_menu::kSecondStartWait) * 60));
     d.step_to(due - 2);
     EXPECT_TRUE(requests.empty()) << "no scene before both timers";
     // Input after the confirm reaches nothing.
@@ -56,12 +93,12 @@ TEST_P(EveryMode, WritesItsRunChoicesAndRequestsItsBattleAfterBothTimers) {
     });
     d.step_to(due + 1);
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].first, m.scene);
+    EXPECT_EQ(requests[0].first, c.scene);
     EXPECT_EQ(filters, 0) << "the filter goes with the music";
     EXPECT_FALSE(music);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chooser, EveryMode, ::testing::Range(0, 15));
+INSTANTIATE_TEST_SUITE_P(Chooser, EveryMode, ::testing::ValuesIn(kRows));
 
 TEST_F(BattleStart, FilterSweepsTo600HzInOneSecondAndLaterInputChangesNothing) {
     main_menu* mm = open_to_list();

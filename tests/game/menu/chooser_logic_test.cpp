@@ -2,6 +2,7 @@
 
 #include "game/menu/chooser_texts.h"
 #include "game/menu/menu_modes.h"
+#include "game/shell/scene_ids.h"
 
 using namespace qm::game;
 
@@ -32,10 +33,10 @@ TEST(ChooserMoves, EveryModeHasOneRowAndItsBattle) {
     EXPECT_EQ(total, 15);
     for (const MenuMode& m : menu_modes()) {
         EXPECT_EQ(mode_by_code(m.code), &m);
-        EXPECT_EQ(battle_scene_for(m.code), m.scene);
+        EXPECT_EQ(battle_scene_for(m.code), m.scene) << "the shell plays the mode in the scene the menu asks for";
         EXPECT_NE(mode_record(m.code), nullptr) << m.code;
     }
-    EXPECT_EQ(battle_scene_for(15), -1);
+    for (int second_phase : {15, 16, 17}) EXPECT_EQ(mode_by_code(second_phase), nullptr);
 }
 
 TEST(ChooserTexts, PanelMarksTheSelectedRow) {

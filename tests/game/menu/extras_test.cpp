@@ -95,6 +95,20 @@ TEST_F(Extras, PagesCycleBothWaysAndTheGallerySteps) {
     EXPECT_NEAR(m->camera->position.x, 0, 1e-6);
 }
 
+TEST_F(Extras, ReopeningDuringThePanBackKeepsTheScreenShown) {
+    main_menu* m = open_to_list();
+    ASSERT_NE(m, nullptr);
+    taps({"down", "confirm"});
+    d.step(30);
+    tap("cancel");
+    d.step(30);
+    tap("confirm");  // the list has Extras under the cursor still
+    ASSERT_TRUE(m->on_credits);
+    d.step(120);  // past the end the stopped pan back would have had
+    EXPECT_TRUE(m->credits->visible);
+    EXPECT_NEAR(m->camera->position.x, 740, 1e-6);
+}
+
 TEST_F(Extras, PlayerBlockFollowsTheRecordAndLeavesTheScrollRangeAlone) {
     savefile s;
     s.extreme_mode_beaten = true;

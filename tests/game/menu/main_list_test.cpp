@@ -98,6 +98,17 @@ TEST_P(LeaveList, WallsCloseThenTheSceneIsRequestedAndTheListStaysShut) {
     EXPECT_EQ(m->choice, c.row);
     d.step_to(at + c.frames - 2);
     EXPECT_TRUE(requests.empty());
+    // Shut, the walls cover the picture from edge to edge (854 by 480 about the centre).
+    for (Node2D* wall : {m->wall1, m->wall2}) {
+        auto* panel = wall->get<ColorRect>("panel");
+        ASSERT_NE(panel, nullptr);
+        const Vec2 top_left = panel->to_global({0, 0}), bottom_right = panel->to_global(panel->size);
+        const bool left = wall == m->wall1;
+        EXPECT_LE(top_left.x, left ? -427.0 : 0.0);
+        EXPECT_GE(bottom_right.x, left ? 0.0 : 427.0);
+        EXPECT_LE(top_left.y, -240.0);
+        EXPECT_GE(bottom_right.y, 240.0);
+    }
     d.step_to(at + c.frames + 1);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].first, c.scene);

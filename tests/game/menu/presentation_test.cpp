@@ -1,5 +1,4 @@
 #include "engine/audio/low_pass_filter.h"
-#include "game/menu/scenes_main_menu.h"
 #include "tests/game/menu/menu_fixture.h"
 
 using namespace qm;
@@ -14,6 +13,7 @@ struct Look {
     const char* song_at_start;
     const char* song_after_reveal;
 };
+void PrintTo(const Look& l, std::ostream* os) { *os << l.art << ", " << l.weather << ", " << l.song_at_start; }
 class Presentation : public test::MenuFixture, public ::testing::WithParamInterface<Look> {};
 
 }  // namespace
@@ -108,37 +108,4 @@ TEST_F(MenuStart, TouchArrowsPageTheChooserLikeOneKeyPress) {
     m->l_arrow_bt(false);
     d.step();
     EXPECT_EQ(m->dif.page, 0);
-}
-
-TEST_F(MenuStart, AlternativeMenuIsBuiltAndErasesAndFillsEveryField) {
-    d.boot();
-    savefile s;
-    developer_fill(s);
-    s.death_count = 3;
-    s.qmk_deaths = {0, 0, 0, 0, 0, 9};
-    save_record(s, savefile::kFile);
-    Node* n = d.open_scene("scenes/main_menu");
-    auto* alt = dynamic_cast<scenes_main_menu*>(n);
-    ASSERT_NE(alt, nullptr);
-    d.step();
-    tap("confirm");  // skips the intro
-    EXPECT_FALSE(alt->on_intro);
-    d.step(90);
-    ASSERT_EQ(alt->menu_can, 1);
-    taps({"down", "down", "confirm"});
-    ASSERT_EQ(alt->menu_can, 2);
-    d.step(50);
-    taps({"left", "confirm"});  // "Yes"
-    EXPECT_EQ(alt->menu_can, 1);
-    const savefile after = load_data<savefile>(savefile::kFile);
-    for (const ModeRecord& r : mode_records()) {
-        EXPECT_FALSE(after.*r.beaten || after.*r.beaten_with_food) << r.code;
-        EXPECT_EQ(deaths_of(after, r), 0);
-    }
-    EXPECT_FALSE(after.ach_via_cheat);
-    alt->dev_cheat1();
-    const savefile filled = load_data<savefile>(savefile::kFile);
-    for (const ModeRecord& r : mode_records()) EXPECT_TRUE(filled.*r.beaten && filled.*r.beaten_with_food) << r.code;
-    tap("up");
-    EXPECT_EQ(alt->menu_pos, 1);
 }

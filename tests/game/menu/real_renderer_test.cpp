@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/gles3/gles3_renderer.h"
+#include "engine/render/image.h"
+#include "engine/render/render_server.h"
+#include "tests/game/menu/menu_fixture.h"
+
+using namespace qm;
+using namespace qm::game;
+
+namespace {
+
+// Pixels that are not plain black: something of the menu was drawn.
+int lit_pixels(const Image& img) {
+    int lit = 0;
+    for (int y = 0; y < img.height; y += 4)
+        for (int x = 0; x < img.width; x += 4) {
+            const std::uint8_t* p = img.at(x, y);
+            if (p[0] > 24 || p[1] > 24 || p[2] > 24) ++lit;
+        }
+    return lit;
+}
+
+// One GL context for the process: closing it would unload the driver, and
+// what the driver keeps for itself could no longer be told from a leak.
+std::shared_ptr<Renderer> gl_renderer(std::string* why) {
+    static std::string failure;
+    static auto* r = new std::shared_ptr<Renderer>([] {
+        WindowOptions o;
+        o.hidden = true;
+        o.vsync = false;
+        return std::shared_ptr<Renderer>(Gles3Renderer::create(o, &failure));
+    }());
+    *why = failure;
+    return *r;
+}
+
+}  // namespace
+
+// The menu through the GLES renderer: the Fenwold art, Russian texts, snow and a
+// full record draw without a failure, and the battle start darkens the picture.
+TEST(MenuOnTheRealRenderer, DrawsTheListTheChooserAndTheDarkening) {
+    std::string why;
+    std::shared_ptr<Renderer> r = gl_renderer(&why);
+    if (!r) GTEST_SKIP() << why;
+    GameOptions go;
+    go.headless = false;
+    go.renderer = r;
+    test::GameDriver d(go);
+    d.boot();
+    auto* g = d.get<GlobalScript>("GlobalScript");
+    g->disclaimed = true;
+    g->s_save.main_menu_trio = 1;
+    g->s_save.language = 1;
+    g->s_save.main_menu_particles = 2;
+    savefile s;
+    developer_fill(s);
+    save_record(s, savefile::kFile);
+    auto tap = [&](const char* a) {
+        d.press(a, d.frame() + 1);
+        d.release(a, d.frame() + 2);
+        d.step(2);
+    };
+    d.step(150);
+    auto* rs = d.tree().service<RenderServer>();
+    ASSERT_NE(rs, nullptr);
+    const int list = lit_pixels(rs->screenshot());
+    EXPECT_GT(list, 100);
+    tap("confirm");
+    tap("right");
+    d.step(100);
+    EXPECT_GT(lit_pixels(rs->screenshot()), 100);
+    tap("confirm");
+    d.step(70);
+    EXPECT_LT(lit_pixels(rs->screenshot()), list) << "the darkness covers the menu";
+    EXPECT_TRUE(rs->save_screenshot(d.data_dir() / "menu.png"));
+}
+
