@@ -1,7 +1,6 @@
 #include <cstdlib>
 
 #include "engine/physics/physics_world.h"
-#include "engine/render/gles3/gles3_renderer.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/render_server.h"
 #include "engine/scene/viewport.h"
@@ -27,29 +26,18 @@
 #include "game/attacks/wyx_knifes_floor.h"
 #include "game/attacks/wyx_warning.h"
 #include "tests/game/attacks/attack_fixture.h"
+#include "tests/support/driver/gl_context.h"
 
 namespace qm::test {
 namespace {
 
-std::shared_ptr<Renderer> gl() {
-    static std::string why;
-    // Kept for the whole run, as closing a GL context unloads its driver.
-    static auto* r = new std::shared_ptr<Renderer>([] {
-        WindowOptions o;
-        o.hidden = true;
-        o.vsync = false;
-        return std::shared_ptr<Renderer>(Gles3Renderer::create(o, &why));
-    }());
-    return *r;
-}
-
 // Every kind of attack object on one picture, in the state it shows most of
 // itself. Set QM_ATTACK_SHOWCASE to a file name to keep the picture.
 TEST(AttackShowcase, DrawsEveryKind) {
-    if (!gl()) GTEST_SKIP() << "no offscreen OpenGL ES 3 context";
+    if (!shared_gl_renderer()) GTEST_SKIP() << gl_failure();
     SceneTree tree;
     PhysicsWorld world;
-    RenderServer server(gl());
+    RenderServer server(shared_gl_renderer());
     Viewport::of(tree).size = {854, 480};
     tree.add_server(&world);
     tree.set_service<PhysicsWorld>(&world);

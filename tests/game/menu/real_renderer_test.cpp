@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/gles3/gles3_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_server.h"
 #include "tests/game/menu/menu_fixture.h"
+#include "tests/support/driver/gl_context.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -21,28 +21,13 @@ int lit_pixels(const Image& img) {
     return lit;
 }
 
-// One GL context for the process: closing it would unload the driver, and
-// what the driver keeps for itself could no longer be told from a leak.
-std::shared_ptr<Renderer> gl_renderer(std::string* why) {
-    static std::string failure;
-    static auto* r = new std::shared_ptr<Renderer>([] {
-        WindowOptions o;
-        o.hidden = true;
-        o.vsync = false;
-        return std::shared_ptr<Renderer>(Gles3Renderer::create(o, &failure));
-    }());
-    *why = failure;
-    return *r;
-}
-
 }  // namespace
 
 // The menu through the GLES renderer: the Fenwold art, Russian texts, snow and a
 // full record draw without a failure, and the battle start darkens the picture.
 TEST(MenuOnTheRealRenderer, DrawsTheListTheChooserAndTheDarkening) {
-    std::string why;
-    std::shared_ptr<Renderer> r = gl_renderer(&why);
-    if (!r) GTEST_SKIP() << why;
+    std::shared_ptr<Renderer> r = test::shared_gl_renderer();
+    if (!r) GTEST_SKIP() << test::gl_failure();
     GameOptions go;
     go.headless = false;
     go.renderer = r;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/gles3/gles3_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/nodes/color_rect.h"
 #include "engine/render/render_server.h"
 #include "game/shell/bg_effects.h"
 #include "tests/game/shell/shell_fixture.h"
+#include "tests/support/driver/gl_context.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -36,12 +36,8 @@ std::vector<std::uint8_t> left_strip(const Image& img) {
 // copy of the picture through each of the ten effects, the line, and the
 // picture frames around the game picture.
 TEST(ShellOnTheRealRenderer, TheBorderShowsAroundTheGamePicture) {
-    WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
-    std::string why;
-    std::shared_ptr<Renderer> r(Gles3Renderer::create(o, &why));
-    if (!r) GTEST_SKIP() << why;
+    std::shared_ptr<Renderer> r = test::shared_gl_renderer();
+    if (!r) GTEST_SKIP() << test::gl_failure();
     GameOptions go;
     go.headless = false;
     go.renderer = r;

@@ -1,0 +1,26 @@
+#include "tests/support/driver/gl_context.h"
+
+#include "engine/render/gles3/gles3_renderer.h"
+
+namespace qm::test {
+
+namespace {
+std::string& failure() {
+    static std::string why;
+    return why;
+}
+}  // namespace
+
+std::shared_ptr<Renderer> shared_gl_renderer() {
+    static auto* r = new std::shared_ptr<Renderer>([] {
+        WindowOptions o;
+        o.hidden = true;
+        o.vsync = false;
+        return std::shared_ptr<Renderer>(Gles3Renderer::create(o, &failure()));
+    }());
+    return *r;
+}
+
+const std::string& gl_failure() { return failure(); }
+
+}  // namespace qm::test
