@@ -9,14 +9,14 @@ namespace qm::game::art {
 namespace {
 constexpr Color kBone{0.96, 0.96, 0.94};
 constexpr Color kInk{0.05, 0.05, 0.08};
-constexpr Color kGlow{0.3, 0.8, 1.0};
-constexpr Color kJacket{0.2, 0.35, 0.75};
-constexpr Color kJacketDark{0.12, 0.2, 0.5};
-constexpr Color kHoodie{0.95, 0.55, 0.15};
+constexpr Color kGlow{1.0, 0.65, 0.2};
+constexpr Color kJacket{0.32, 0.34, 0.38};
+constexpr Color kJacketDark{0.55, 0.2, 0.25};
+constexpr Color kRobe{0.42, 0.26, 0.55};
 constexpr Color kSkin{0.95, 0.78, 0.62};
 constexpr Color kHair{0.42, 0.25, 0.12};
-constexpr Color kSweater{0.25, 0.6, 0.35};
-constexpr Color kStripe{0.9, 0.8, 0.3};
+constexpr Color kTunic{0.62, 0.22, 0.2};
+constexpr Color kBelt{0.3, 0.2, 0.12};
 constexpr Color kTrousers{0.15, 0.15, 0.2};
 constexpr Color kSweat{0.5, 0.8, 1.0};
 
@@ -77,12 +77,12 @@ std::shared_ptr<Texture> human_head(Eyes e) {
 }
 
 // Torsos: the arms move a little from frame to frame (a shrug, a point, a raised hand).
-std::shared_ptr<Texture> torso(int w, int h, Color body, Color trim, int frame, bool stripes) {
+std::shared_ptr<Texture> torso(int w, int h, Color body, Color trim, int frame, bool belt) {
     Image img(w, h);
     Painter p{img};
     p.rect(w / 5, 0, w * 3 / 5, h, body);
-    if (stripes)
-        for (int y = 6; y < h; y += 8) p.rect(w / 5, y, w * 3 / 5, 3, trim);
+    if (belt)
+        p.rect(w / 5, h * 3 / 5, w * 3 / 5, 4, trim);
     else
         p.rect(w / 2 - 1, 0, 2, h, trim);
     int arm = w / 5;
@@ -136,10 +136,10 @@ std::shared_ptr<SpriteFrames> build(const std::string& figure, const std::string
         if (part == "legs") for (int i = 0; i < 2; ++i) add(legs(36, 22, kInk, i));
     } else if (figure == "tolv") {
         if (part == "head") for (Eyes e : kTolvEyes) add(skull(38, 46, e, true));
-        if (part == "torso") for (int i = 0; i < 3; ++i) add(torso(60, 90, kHoodie, Color(0.8, 0.4, 0.1), i, false));
+        if (part == "torso") for (int i = 0; i < 3; ++i) add(torso(60, 90, kRobe, Color(0.3, 0.16, 0.4), i, false));
     } else if (figure == "veyra") {
         if (part == "head") for (Eyes e : kVeyraEyes) add(human_head(e));
-        if (part == "torso") for (int i = 0; i < 5; ++i) add(torso(44, 58, kSweater, kStripe, i, true));
+        if (part == "torso") for (int i = 0; i < 5; ++i) add(torso(44, 58, kTunic, kBelt, i, true));
         if (part == "legs") for (int i = 0; i < 2; ++i) add(legs(30, 16, kTrousers, i));
     }
     return f;

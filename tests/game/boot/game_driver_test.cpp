@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/platform/platform.h"
 #include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/gl_context.h"
 
 using namespace qm;
 using namespace qm::test;
@@ -89,4 +92,21 @@ TEST(GameDriver, DataFolderAndLinksStayInsideTheTest) {
         EXPECT_EQ(d.opened_links().size(), 2u);
     }
     EXPECT_FALSE(std::filesystem::exists(dir));
+}
+
+// The GL renderer's presented picture is written as a PNG.
+TEST(GameDriver, CapturesTheFrameAsPng) {
+    std::shared_ptr<Renderer> gl = shared_gl_renderer();
+    if (!gl) GTEST_SKIP() << gl_failure();
+    game::GameOptions o;
+    o.headless = false;
+    o.renderer = gl;
+    GameDriver d(o);
+    d.boot();
+    d.step(30);
+    const auto file = d.data_dir() / "frame.png";
+    ASSERT_TRUE(d.capture_frame_png(file));
+    char sig[8] = {};
+    std::ifstream(file, std::ios::binary).read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }

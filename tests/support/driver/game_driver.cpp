@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/platform/platform.h"
+#include "engine/render/render_server.h"
 #include "game/boot/boot_scene.h"
 
 namespace qm::test {
@@ -73,6 +74,9 @@ void GameDriver::key(Key k, bool down, std::uint64_t at) { input().schedule(at, 
 
 Node* GameDriver::node(std::string_view path) const { return game_->tree().root()->get_node(path); }
 
-bool GameDriver::capture_frame_png(const std::filesystem::path&) { return false; }
+bool GameDriver::capture_frame_png(const std::filesystem::path& file) {
+    auto* server = tree().service<RenderServer>();
+    return server && server->save_screenshot(file);
+}
 
 }  // namespace qm::test

@@ -63,7 +63,8 @@ public:
     const std::filesystem::path& data_dir() const { return data_.path(); }
     const std::vector<std::string>& opened_links() const { return links_; }
 
-    // Frame capture to PNG; drawing does not exist yet, so nothing is written.
+    // Writes the last presented frame as PNG (the null renderer's is blank);
+    // false when the file cannot be written.
     bool capture_frame_png(const std::filesystem::path& file);
 
 private:
