@@ -156,7 +156,7 @@ void RenderServer::draw_items(std::vector<Item>& items, Canvas& canvas, const Tr
         it.node->draw(canvas);
         if (it.group >= 0) {
             auto* clip = static_cast<ClipRect2D*>(it.node);
-            canvas.set_transform(base * it.xf);
+            canvas.set_transform(base * it.xf * clip->rect_transform);
             canvas.push_clip(clip->rect);
             std::vector<Item> inner = std::move(groups_[it.group]);
             draw_items(inner, canvas, base);

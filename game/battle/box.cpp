@@ -42,24 +42,15 @@ void Box::physics_process(double) {
     update_clip();
 }
 
-// The attack layer shows only what lies between the two mask anchors. The
-// clip is an upright rectangle in the layer's space: a turned box clips to
-// the bounds of its turned corners.
+// The attack layer shows only what lies between the two mask anchors: the
+// box's own rectangle, turning and skewing with the box.
 void Box::update_clip() {
     auto* clip = dynamic_cast<ClipRect2D*>(clip_layer);
     auto* t = get<Node2D>("BackBufferCopy/Mask/Top");
     auto* d = get<Node2D>("BackBufferCopy/Mask/Down");
     if (!clip || !t || !d) return;
-    Vec2 a = t->position, b = d->position;
-    Vec2 corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};
-    Transform2D to_layer = clip->global_transform().affine_inverse() * global_transform();
-    Vec2 lo{1e18, 1e18}, hi{-1e18, -1e18};
-    for (Vec2 c : corners) {
-        Vec2 p = to_layer.xform(c);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    clip->set_corners(lo, hi);
+    clip->rect_transform = clip->global_transform().affine_inverse() * global_transform();
+    clip->set_corners(t->position, d->position);
 }
 
 }  // namespace qm::game

@@ -41,8 +41,10 @@ TEST_F(BoxCamera, WallsFollowTheBoxFieldsAtTheNextFixedStep) {
     EXPECT_EQ(box->get<Node2D>("BackBufferCopy/Mask/Top")->scale, (Vec2{255, 255}));
     // The attack layer is clipped to the rectangle between the mask anchors.
     auto* clip = root->get<ClipRect2D>("battle/BackBufferCopy/AttacksLayer");
-    EXPECT_EQ(clip->rect.position, (Vec2{-79.5, 3}));
+    EXPECT_EQ(clip->rect.position, (Vec2{-79.5, -72}));
     EXPECT_EQ(clip->rect.size, (Vec2{159, 144}));
+    EXPECT_TRUE(clip->has_point({-79, 4}));
+    EXPECT_FALSE(clip->has_point({-79, 2}));
 
     g->boxr = 45;
     g->boxx = 10;
@@ -50,6 +52,9 @@ TEST_F(BoxCamera, WallsFollowTheBoxFieldsAtTheNextFixedStep) {
     step();
     EXPECT_DOUBLE_EQ(box->rotation_degrees, 45);
     EXPECT_EQ(box->position, (Vec2{10, 75}));
+    // A turned box clips to its turned rectangle, not to the bounds of it.
+    EXPECT_TRUE(clip->has_point({10 + 100, 75}));
+    EXPECT_FALSE(clip->has_point({10 + 70, 75 - 70}));
 }
 
 TEST_F(BoxCamera, AShakeStaysWithinItsStrengthFadesAndComesBackToRest) {
