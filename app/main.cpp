@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr double kFrameTime = 1.0 / 60.0;
+constexpr double kSleepSlack = 0.002;  // SDL_Delay wakes late by about this much
+
 int fail(const std::string& why) {
     std::string msg = "Quellmark cannot start: this system gave it no OpenGL ES 3.0 drawing context.\n\n" + why;
     std::fprintf(stderr, "quellmark: %s\n", msg.c_str());
@@ -81,6 +84,11 @@ int main(int, char**) {
             double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, 0.25);
             last = now;
             game.frame(dt);  // draws and presents at its end (vsync paces the loop)
+            // Where vsync does not hold the loop (refused by the driver, an
+            // offscreen display) it waits out the rest of a 60 Hz frame instead
+            // of spinning; a frame that vsync held is already that long.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < kFrameTime - kSleepSlack) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000.0));
         }
     }
     gl.reset();

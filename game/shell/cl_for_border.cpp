@@ -14,6 +14,7 @@
 #include "game/shell/border_modes.h"
 #include "game/shell/border_ring.h"
 #include "game/shell/global_script.h"
+#include "game/shell/main_scene.h"
 #include "game/shell/scr_for_rainbow.h"
 #include "game/shell/touch_button.h"
 
@@ -37,7 +38,7 @@ constexpr double kCopyZoom = 1.1;
 }  // namespace
 
 cl_for_border::cl_for_border() : Node("g_border") {
-    auto* back = make_child<CanvasLayer>("back_layer", -1);
+    auto* back = back_ = make_child<CanvasLayer>("back_layer", -1);
     Border = back->make_child<TextureRect>("Border");
     Border->modulate = Color::black();
     Border->visible = false;
@@ -110,6 +111,9 @@ Task cl_for_border::start_up() {
 
 void cl_for_border::layout() {
     Vec2 content = Viewport::of(*tree()).size;
+    // Where the game picture covers the whole screen nothing behind it shows:
+    // skip drawing the copy and its effect (a full-screen pass each frame).
+    back_->visible = content.x > MainScene::kPictureSize.x || content.y > MainScene::kPictureSize.y;
     centerer_->position = content * 0.5;
     blend->size = content;
     Vec2 size = content * kCopyZoom;

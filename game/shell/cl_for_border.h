@@ -93,6 +93,7 @@ private:
     void layout();
 
     Node2D* centerer_ = nullptr;
+    CanvasLayer* back_ = nullptr;
     int resize_serial_ = 0;
     Vec2 copy_size_;
 };
