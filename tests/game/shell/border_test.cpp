@@ -1,6 +1,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/render/nodes/canvas_layer.h"
 #include "engine/render/nodes/color_rect.h"
 #include "engine/render/nodes/texture_rect.h"
 #include "engine/render/shader.h"
@@ -224,6 +225,8 @@ TEST_F(Border, TheQuitButtonBelongsToTheWindowFrame) {
 }
 
 TEST_F(Border, TheBorderActionSwitchesTheResolutionAndNotTheBorder) {
+    auto* back = d.get<CanvasLayer>("g_border/back_layer");
+    EXPECT_FALSE(back->visible);  // the picture covers the whole screen: nothing behind it is drawn
     tap("Border");
     EXPECT_EQ(border().border, 0);
     EXPECT_TRUE(gs().scr_mode);
@@ -233,6 +236,7 @@ TEST_F(Border, TheBorderActionSwitchesTheResolutionAndNotTheBorder) {
     EXPECT_NEAR(mc().control->scale.x, 1.125, 1e-9);
     // The picture stays 854x480 in the middle; the border fills the rest.
     EXPECT_EQ(d.get<Node2D>("MainScene/SubViewportContainer")->position, Vec2(53, 30));
+    EXPECT_TRUE(back->visible);
     // The effect's rectangle follows the copy, 20 px larger each way.
     EXPECT_EQ(border().effect->size, border().Border->size + Vec2(20, 20));
     EXPECT_EQ(border().effect->position, border().Border->position);
