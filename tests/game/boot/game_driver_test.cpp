@@ -96,12 +96,9 @@ TEST(GameDriver, DataFolderAndLinksStayInsideTheTest) {
 
 // The GL renderer's presented picture is written as a PNG.
 TEST(GameDriver, CapturesTheFrameAsPng) {
-    std::shared_ptr<Renderer> gl = shared_gl_renderer();
-    if (!gl) GTEST_SKIP() << gl_failure();
-    game::GameOptions o;
-    o.headless = false;
-    o.renderer = gl;
-    GameDriver d(o);
+    auto options = gl_game_options();
+    if (!options) GTEST_SKIP() << gl_failure();
+    GameDriver d(*options);
     d.boot();
     d.step(30);
     const auto file = d.data_dir() / "frame.png";

@@ -26,12 +26,9 @@ int lit_pixels(const Image& img) {
 // The menu through the GLES renderer: the Fenwold art, Russian texts, snow and a
 // full record draw without a failure, and the battle start darkens the picture.
 TEST(MenuOnTheRealRenderer, DrawsTheListTheChooserAndTheDarkening) {
-    std::shared_ptr<Renderer> r = test::shared_gl_renderer();
-    if (!r) GTEST_SKIP() << test::gl_failure();
-    GameOptions go;
-    go.headless = false;
-    go.renderer = r;
-    test::GameDriver d(go);
+    auto options = test::gl_game_options();
+    if (!options) GTEST_SKIP() << test::gl_failure();
+    test::GameDriver d(*options);
     d.boot();
     auto* g = d.get<GlobalScript>("GlobalScript");
     g->disclaimed = true;

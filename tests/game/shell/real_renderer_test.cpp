@@ -36,12 +36,9 @@ std::vector<std::uint8_t> left_strip(const Image& img) {
 // copy of the picture through each of the ten effects, the line, and the
 // picture frames around the game picture.
 TEST(ShellOnTheRealRenderer, TheBorderShowsAroundTheGamePicture) {
-    std::shared_ptr<Renderer> r = test::shared_gl_renderer();
-    if (!r) GTEST_SKIP() << test::gl_failure();
-    GameOptions go;
-    go.headless = false;
-    go.renderer = r;
-    test::GameDriver d(go);
+    auto options = test::gl_game_options();
+    if (!options) GTEST_SKIP() << test::gl_failure();
+    test::GameDriver d(*options);
     d.boot();
     register_shell_scenes(true);
     auto& b = *d.get<cl_for_border>("g_border");

@@ -23,4 +23,13 @@ std::shared_ptr<Renderer> shared_gl_renderer() {
 
 const std::string& gl_failure() { return failure(); }
 
+std::optional<game::GameOptions> gl_game_options() {
+    std::shared_ptr<Renderer> r = shared_gl_renderer();
+    if (!r) return std::nullopt;
+    game::GameOptions o;
+    o.headless = false;
+    o.renderer = std::move(r);
+    return o;
+}
+
 }  // namespace qm::test

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/renderer.h"
+#include "game/boot/game.h"
 
 namespace qm::test {
 
@@ -12,5 +14,8 @@ namespace qm::test {
 // leak. Null where no context can be made; gl_failure() then says why.
 std::shared_ptr<Renderer> shared_gl_renderer();
 const std::string& gl_failure();
+
+// Options for a whole game drawn through that renderer; none without it.
+std::optional<game::GameOptions> gl_game_options();
 
 }  // namespace qm::test
