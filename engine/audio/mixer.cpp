@@ -23,6 +23,15 @@ std::int64_t frames_to_fp(double f) {
     auto frac = static_cast<std::int64_t>(std::llround((f - whole) * kOne));
     return (static_cast<std::int64_t>(whole) << 32) + frac;
 }
+// Where a play or seek to `seconds` lands, in the stream's frames; the stream
+// is told, so it can have the samples ready there.
+double frames_at(AudioStream& stream, double seconds) {
+    const double at = std::clamp(std::isfinite(seconds) ? seconds : 0.0, 0.0, stream.length_seconds());
+    double frames = at * stream.sample_rate();
+    frames = std::min(frames, static_cast<double>(stream.length_frames()));
+    stream.hint_position(static_cast<std::int64_t>(frames));
+    return frames;
+}
 }  // namespace
 
 struct Mixer::Bus {
@@ -249,9 +258,7 @@ void Mixer::voice_set_stream(int i, std::shared_ptr<AudioStream> stream) {
 void Mixer::voice_play(int i, double from) {
     Voice& v = voices_[i];
     if (!v.stream) return;
-    double frames = std::clamp(std::isfinite(from) ? from : 0.0, 0.0, v.stream->length_seconds()) * v.stream->sample_rate();
-    frames = std::min(frames, static_cast<double>(v.stream->length_frames()));
-    v.stream->hint_position(static_cast<std::int64_t>(frames));
+    const double frames = frames_at(*v.stream, from);
     std::lock_guard lk(mu_);
     v.playing = true;
     v.heard = frames;
@@ -278,9 +285,7 @@ void Mixer::voice_stop(int i) {
 void Mixer::voice_seek(int i, double to) {
     Voice& v = voices_[i];
     if (!v.stream) return;
-    double frames = std::clamp(std::isfinite(to) ? to : 0.0, 0.0, v.stream->length_seconds()) * v.stream->sample_rate();
-    frames = std::min(frames, static_cast<double>(v.stream->length_frames()));
-    v.stream->hint_position(static_cast<std::int64_t>(frames));
+    const double frames = frames_at(*v.stream, to);
     std::lock_guard lk(mu_);
     v.heard = frames;
     ++v.gen;

@@ -51,10 +51,15 @@ public:
     Node2D* parent_2d() const { return top_level ? nullptr : as_node2d(parent()); }
     static Node2D* as_node2d(Node* n) { return n && n->is_node2d() ? static_cast<Node2D*>(n) : nullptr; }
     static const Node2D* as_node2d(const Node* n) { return n && n->is_node2d() ? static_cast<const Node2D*>(n) : nullptr; }
+    // Whether this node is a CanvasItem (a cheap test for the drawing traversal).
+    bool is_canvas_item() const { return is_canvas_item_; }
 
     // Drawing hook, called by the renderer in drawing order (the canvas is set
     // to this node's global transform).
     virtual void draw(Canvas& /*canvas*/) {}
+
+protected:
+    bool is_canvas_item_ = false;  // set by CanvasItem
 };
 
 }  // namespace qm

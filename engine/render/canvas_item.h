@@ -11,7 +11,11 @@ namespace qm {
 // A Node2D the renderer draws with a material and a blend mode.
 class CanvasItem : public Node2D {
 public:
-    using Node2D::Node2D;
+    explicit CanvasItem(std::string name = "Node2D") : Node2D(std::move(name)) { is_canvas_item_ = true; }
+
+    static CanvasItem* as_canvas_item(Node2D* n) { return n->is_canvas_item() ? static_cast<CanvasItem*>(n) : nullptr; }
+    // Whether this item is a ClipRect2D (the traversal groups its children).
+    bool is_clip() const { return is_clip_; }
 
     std::shared_ptr<ShaderMaterial> material;
     // Draw with the nearest drawn ancestor's material instead of our own.
@@ -22,6 +26,9 @@ public:
 
     // The transform the item is drawn with (and its children placed by).
     virtual Transform2D draw_transform() const { return transform(); }
+
+protected:
+    bool is_clip_ = false;  // set by ClipRect2D
 };
 
 // An item laid out as a rectangle: `position` is its top-left corner and

@@ -46,6 +46,7 @@ void RenderServer::end_frame(SceneTree& tree) {
 
 void RenderServer::find_viewports(Node* n, std::vector<SubViewport*>& out) {
     for (auto& c : n->children()) find_viewports(c.get(), out);
+    if (n->is_node2d()) return;  // a picture is never a 2D node
     if (auto* vp = dynamic_cast<SubViewport*>(n)) out.push_back(vp);
 }
 
@@ -86,7 +87,9 @@ void RenderServer::render_viewport(SceneTree& tree, Node* owner, Texture& target
     if (cam && cam->is_inside_tree() && viewport_owner(cam, tree.root()) == owner) camera = cam->canvas_transform(size);
     passes.push_back(Pass{0, seq_++, camera, {}});
     std::vector<Item> items;
+    items.reserve(items_high_);  // one allocation, not a regrowth per doubling
     collect(owner, Ctx{}, items, passes);
+    items_high_ = std::max(items_high_, items.size());
     passes[0].items = std::move(items);
     std::stable_sort(passes.begin(), passes.end(), [](const Pass& a, const Pass& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.seq < b.seq;
@@ -103,9 +106,9 @@ void RenderServer::render_viewport(SceneTree& tree, Node* owner, Texture& target
 void RenderServer::collect(Node* parent, const Ctx& ctx, std::vector<Item>& out, std::vector<Pass>& passes) {
     for (auto& up : parent->children()) {
         Node* c = up.get();
-        if (dynamic_cast<SubViewport*>(c)) continue;  // drawn into its own picture
         auto* n2 = Node2D::as_node2d(c);
         if (!n2) {
+            if (dynamic_cast<SubViewport*>(c)) continue;  // drawn into its own picture
             if (auto* layer = dynamic_cast<CanvasLayer*>(c)) {
                 if (!layer->visible) continue;
                 int seq = seq_++;
@@ -118,7 +121,7 @@ void RenderServer::collect(Node* parent, const Ctx& ctx, std::vector<Item>& out,
             continue;
         }
         if (!n2->visible) continue;
-        auto* ci = dynamic_cast<CanvasItem*>(n2);
+        auto* ci = CanvasItem::as_canvas_item(n2);
         Transform2D local = ci ? ci->draw_transform() : n2->transform();
         Item it;
         it.node = n2;
@@ -130,7 +133,7 @@ void RenderServer::collect(Node* parent, const Ctx& ctx, std::vector<Item>& out,
         it.blend = ci ? ci->blend_mode : BlendMode::Mix;
         it.group = -1;
         Ctx child{it.xf, inherited, it.z, it.material};
-        auto* clip = dynamic_cast<ClipRect2D*>(n2);
+        auto* clip = ci && ci->is_clip() ? static_cast<ClipRect2D*>(ci) : nullptr;
         if (clip && clip->enabled) {
             it.group = static_cast<int>(groups_.size());
             groups_.emplace_back();

@@ -82,6 +82,7 @@ private:
     SpriteBatch batch_;
     std::shared_ptr<Texture> screen_;
     std::vector<std::vector<Item>> groups_;
+    std::size_t items_high_ = 0;  // most items one picture has held, to size the next
     RenderStats stats_;
     double time_ = 0;
     int seq_ = 0;

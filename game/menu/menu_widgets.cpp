@@ -122,7 +122,7 @@ void YesNoKeys::process(double) {
 }
 
 void WobbleAnimation::process(double dt) {
-    auto* bag = dynamic_cast<Node2D*>(parent());
+    auto* bag = Node2D::as_node2d(parent());
     if (!playing_ || !bag) return;
     t_ += dt;
     bag->rotation_degrees = 12.0 * std::sin(t_ * 6.0);

@@ -7,7 +7,7 @@
 namespace qm::game {
 
 void scr_for_rainbow::process(double dt) {
-    auto* p = dynamic_cast<Node2D*>(parent());
+    auto* p = Node2D::as_node2d(parent());
     if (!p) return;
     Color& c = p->modulate;
     double h = c.hue() + dt * kTurnsPerSecond;

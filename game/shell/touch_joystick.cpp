@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kDirs[4] = {"left", "right", "up", "down"};
 }
 
-touch_joystick::touch_joystick(std::string name) : Node2D(std::move(name)) {
+touch_joystick::touch_joystick(std::string name)
+    : Node2D(std::move(name)), base_tex_(shell_texture("joy_base")), knob_tex_(shell_texture("joy_knob")) {
     base_ = knob_ = size * 0.5;
 }
 
@@ -78,11 +79,9 @@ void touch_joystick::let_go() {
 void touch_joystick::draw(Canvas& canvas) {
     double a = std::clamp((is_pressed() ? opacity_pressed : opacity_idle) / 100.0, 0.0, 1.0);
     Color c(1, 1, 1, a);
-    auto base = shell_texture("joy_base");
-    auto knob = shell_texture("joy_knob");
-    Vec2 bs = base->size() * 2, ks = knob->size() * 2;
-    canvas.draw_texture_rect(*base, {base_ - bs * 0.5, bs}, c);
-    canvas.draw_texture_rect(*knob, {knob_ - ks * 0.5, ks}, c);
+    Vec2 bs = base_tex_->size() * 2, ks = knob_tex_->size() * 2;
+    canvas.draw_texture_rect(*base_tex_, {base_ - bs * 0.5, bs}, c);
+    canvas.draw_texture_rect(*knob_tex_, {knob_ - ks * 0.5, ks}, c);
 }
 
 }  // namespace qm::game

@@ -1,7 +1,12 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "engine/core/node2d.h"
+
+namespace qm {
+class Texture;
+}
 
 namespace qm::game {
 
@@ -46,6 +51,7 @@ private:
     int finger_ = -1;
     Vec2 base_, knob_, output_;
     std::array<bool, 4> held_{};  // left, right, up, down
+    std::shared_ptr<Texture> base_tex_, knob_tex_;  // looked up once, not every draw
 };
 
 }  // namespace qm::game

@@ -9,7 +9,7 @@ namespace qm {
 // are drawn as one group at the clip node's place in the drawing order.
 class ClipRect2D : public CanvasItem {
 public:
-    explicit ClipRect2D(std::string name = "ClipRect2D") : CanvasItem(std::move(name)) {}
+    explicit ClipRect2D(std::string name = "ClipRect2D") : CanvasItem(std::move(name)) { is_clip_ = true; }
 
     Rect2 rect;
     Transform2D rect_transform;

@@ -10,7 +10,6 @@ namespace qm {
 
 TextBlock::Key TextBlock::key() const {
     Key k;
-    k.text = source_text();
     k.font = font.get();
     if (font) {
         k.spacing = font->spacing_glyph;
@@ -24,9 +23,11 @@ TextBlock::Key TextBlock::key() const {
 }
 
 const TextLayout& TextBlock::layout() const {
-    Key k = key();
-    if (cached_ && k == key_) return layout_;
-    key_ = std::move(k);
+    const Key k = key();
+    const std::string& text = source_text();
+    if (cached_ && k == key_ && text == key_text_) return layout_;
+    key_ = k;
+    key_text_ = text;
     runs_.clear();
     build_runs(runs_);
     LayoutParams p;

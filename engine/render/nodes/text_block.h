@@ -63,8 +63,9 @@ protected:
     void invalidate() { cached_ = false; }
 
 private:
+    // What the layout depends on besides the text (kept apart, so a check
+    // compares the text in place instead of copying it every frame).
     struct Key {
-        std::string text;
         const Font* font = nullptr;
         double spacing = 0;
         Vec2 scale;
@@ -78,6 +79,7 @@ private:
 
     mutable bool cached_ = false;
     mutable Key key_;
+    mutable std::string key_text_;
     mutable std::vector<RichRun> runs_;
     mutable TextLayout layout_;
 };
