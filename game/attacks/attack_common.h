@@ -10,6 +10,7 @@
 #include "engine/core/timer.h"
 #include "engine/core/tween.h"
 #include "engine/math/rect2.h"
+#include "game/battle/battle_clock.h"
 
 namespace qm {
 class Area2D;
@@ -18,10 +19,6 @@ class VisibleOnScreenNotifier2D;
 }
 
 namespace qm::game {
-
-// Slack for thresholds on clocks summed from 1/60 s frames, so that 1.0 s is
-// frame 60 whatever the rounding of the sum.
-inline constexpr double kClockEps = 1e-9;
 
 // Connects a notice to a handler that runs only while `owner` lives and is
 // not already on its way out: a freed object's callbacks never run.

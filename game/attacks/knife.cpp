@@ -32,7 +32,7 @@ void knife::process(double dt) {
     timer += dt * tboost;
     const bool approaching = timer < 1 - kClockEps;
     if (approaching && !ignore) {
-        position = {toward(position.x, pos.x, dt, 8 * tboost), toward(position.y, pos.y, dt, 8 * tboost)};
+        position = toward(position, pos, dt, 8 * tboost);
         rotation_degrees = toward(rotation_degrees, rot, dt, 8);
     }
     if (!approaching) {

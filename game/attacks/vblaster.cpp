@@ -55,7 +55,7 @@ void VBlaster::process(double dt) {
     if (fire == 0 && timer <= speed + kClockEps) {
         const double k = 8 / speed;
         rotation_degrees = toward(rotation_degrees, rot, dt, k);
-        position = {toward(position.x, custompos.x, dt, k), toward(position.y, custompos.y, dt, k)};
+        position = toward(position, custompos, dt, k);
     }
     if (fire == 0 && timer > speed + kClockEps) start_firing();
     if (fire == 2) {

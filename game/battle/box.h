@@ -5,6 +5,10 @@ namespace qm::game {
 
 // The battle box: copies the box fields of GlobalScript onto its walls,
 // background and mask at every fixed step. It keeps no state of its own.
+// Places the four wall children "Top", "Down", "Left" and "Right" of `box` as
+// the 5 px frame round a w x h rectangle centred on it.
+void place_box_walls(Node& box, double w, double h);
+
 class Box : public Node2D {
 public:
     Box() : Node2D("Box") {}
@@ -20,7 +24,8 @@ protected:
     void physics_process(double dt) override;
 
 private:
-    void update_clip();
+    // `t` and `d`: the mask's two anchors.
+    void update_clip(const Node2D* t, const Node2D* d);
 };
 
 }  // namespace qm::game

@@ -452,7 +452,7 @@ void add_148_to_end(Timeline& t) {
     });
     t.window("fake skull", win("[187.8, 190.2)"), [](main_wave& w) {
         w.each<Sprite2D>(w.nib, {"fake_vb"}, [&](Sprite2D& f) {
-            f.position = {toward(f.position.x, -170.0, w.dt, 5), toward(f.position.y, 100.0, w.dt, 5)};
+            f.position = toward(f.position, Vec2{-170, 100}, w.dt, 5);
             f.offset = {w.looks.randf_range(-0.5, 0.5), w.looks.randf_range(-0.5, 0.5)};
             f.rotation_degrees = toward(f.rotation_degrees, -90.0, w.dt, 5);
         });

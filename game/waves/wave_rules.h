@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/battle_clock.h"
+
 namespace qm::game {
 
 class main_wave;
@@ -128,10 +130,7 @@ struct StateIs {
 inline StateIs state_is(int v) { return {v, false}; }
 inline StateIs state_at_most(int v) { return {v, true}; }
 
-// Slack for clocks summed from 1/60 s frames, so that a period of 0.1 s is
-// six frames whatever the rounding of the sum.
-inline constexpr double kClockEps = 1e-9;
-// "clock exceeds period" and "clock at least period", on such sums.
+// "clock exceeds period" and "clock at least period", on clocks summed from frames.
 inline bool exceeds(double clock, double period) { return clock > period + kClockEps; }
 inline bool at_least(double clock, double period) { return clock >= period - kClockEps; }
 

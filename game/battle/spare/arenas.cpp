@@ -9,6 +9,7 @@
 #include "engine/render/nodes/back_buffer_copy.h"
 #include "engine/render/nodes/sprite_2d.h"
 #include "game/art/battle/battle_art.h"
+#include "game/battle/box.h"
 
 namespace qm::game::spare {
 
@@ -32,16 +33,7 @@ void switch_shapes(Node* n, bool off) {
 void ArenaMask::mc(bool a) { switch_shapes(get_node("Mask"), a); }
 
 void ArenaMask::physics_process(double dt) {
-    auto place = [this](const char* n, Vec2 at, Vec2 s) {
-        if (auto* w = get<Node2D>(n)) {
-            w->position = at;
-            w->scale = s;
-        }
-    };
-    place("Top", {0, -asize.y / 2}, {asize.x + 5, 5});
-    place("Down", {0, asize.y / 2}, {asize.x + 5, 5});
-    place("Left", {-asize.x / 2, 0}, {5, asize.y + 5});
-    place("Right", {asize.x / 2, 0}, {5, asize.y + 5});
+    place_box_walls(*this, asize.x, asize.y);
     if (auto* m = get<Node2D>("Masker")) m->scale = {asize.x - 5, asize.y - 5};
     if (auto* m = get<Node2D>("Mask")) m->scale = asize;
     if (speed != Vec2{}) position += speed * 10 * dt;
