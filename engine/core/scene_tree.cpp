@@ -69,9 +69,10 @@ void SceneTree::for_each_runnable(bool Node::*enabled, Fn&& fn) {
     // Process modes resolve top-down in the same walk: a parent comes first.
     std::vector<ProcessMode> mode(list.size(), ProcessMode::Pausable);
     const std::uint64_t epoch = ProcessModeField::changes();
+    const std::uint64_t exits = exits_;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Entry& e = list[i];
-        if (e.life.expired()) continue;
+        if (exits != exits_ && e.life.expired()) continue;
         Node* n = e.node;
         ProcessMode m = n->process_mode;
         if (m == ProcessMode::Inherit) {

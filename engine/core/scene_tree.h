@@ -92,7 +92,10 @@ public:
 
     // Called by nodes as they enter/exit, to keep the traversal snapshot valid.
     void node_entered(Node*) { order_dirty_ = true; }
-    void node_exited(Node*) { order_dirty_ = true; }
+    void node_exited(Node*) {
+        order_dirty_ = true;
+        ++exits_;
+    }
 
 private:
     struct Entry {
@@ -121,6 +124,9 @@ private:
     std::unique_ptr<Node> root_;
     std::shared_ptr<const std::vector<Entry>> order_;
     bool order_dirty_ = true;
+    // Counts nodes leaving the tree. A node is only destroyed after it left,
+    // so while this stands still every node of a fresh snapshot is alive.
+    std::uint64_t exits_ = 0;
     std::vector<Wait> waits_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::pair<Timer*, std::weak_ptr<void>>> timers_;
