@@ -68,8 +68,8 @@ void battle::process(double) {
     if (!in || !g || !in->is_action_just_pressed("menu")) return;
     auto* bgm = get<AudioPlayer>("BGM1");
     double pos = bgm ? bgm->get_playback_position() : 0;
-    // A dead soul does not eat.
-    if (food > 0 && pos > kFoodAfter && !g->isdead) {
+    // Also while the game-over animation runs.
+    if (food > 0 && pos > kFoodAfter) {
         g->player.hp = g->player.max_hp;
         food -= 1;
         write_food_text();

@@ -89,7 +89,7 @@ TEST_F(BattleTest, ASongChoiceOutsideTheTablePlaysTheFirstSong) {
     EXPECT_EQ(g->s_save.qmk_remix, 9);
 }
 
-TEST_F(BattleTest, FoodHealsOnlyAfterTheIntroAndWhileAlive) {
+TEST_F(BattleTest, FoodHealsOnlyAfterTheIntroAndAlsoDuringTheGameOver) {
     open(1, [](GlobalScript& gs) { gs.items = true; });
     step(2);
     g->player.hp = 40;
@@ -110,14 +110,22 @@ TEST_F(BattleTest, FoodHealsOnlyAfterTheIntroAndWhileAlive) {
     step(4 * 60 + 1);
     EXPECT_NEAR(food->modulate.a, 0.0, 1e-6);
 
-    // A dead soul does not eat.
+    // The game-over animation does not stop "menu" from eating.
     d.release_next("menu");
     step();
-    g->isdead = true;
-    g->player.hp = 0;
+    g->krkill = true;
+    g->player.hp = 1;
+    step();
+    ASSERT_TRUE(g->isdead);
+    ASSERT_NE(battle_node()->get_node("gameisover"), nullptr);
+    auto* heal = root->get<AudioPlayer>("battle/UI/heal");
+    heal->stop();
     d.press_next("menu");
     step();
-    EXPECT_EQ(battle_node()->food, 2);
+    EXPECT_EQ(battle_node()->food, 1);
+    EXPECT_EQ(g->player.hp, 92);
+    EXPECT_TRUE(heal->is_playing());
+    EXPECT_EQ(food->text, "Food: 1");
 }
 
 TEST(BattleScene, StartsFromItsSceneIdInTheBootedGame) {
