@@ -75,7 +75,7 @@ void main_menu::list_action() {
                 play(menuconfirm);
             }
             set_items_look();
-            if (!g->items) {
+            if (!g->items && known_language(lang())) {
                 anim_of_bag->stop();
                 icons[3]->rotation_degrees = 0;
             }

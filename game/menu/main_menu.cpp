@@ -134,11 +134,12 @@ void main_menu::apply_texts() {
     dev_cheat_label->text = t.dev_cheat;
 }
 
-// The Items label and the bag follow the food switch.
+// The Items label and the bag follow the food switch; an unknown language keeps the scene's look.
 void main_menu::set_items_look() {
     const bool on = gs() && gs()->items;
     const int l = lang();
-    if (known_language(l)) items->text = items_text(on, l);
+    if (!known_language(l)) return;
+    items->text = items_text(on, l);
     if (on) {
         icons[3]->modulate = Color(1, 1, 0);
         anim_of_bag->play("anim_1");

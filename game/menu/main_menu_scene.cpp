@@ -79,7 +79,10 @@ void main_menu::build() {
                                                  "achievements_icon"};
     for (int i = 0; i < 6; ++i) {
         static constexpr double icon_y[] = {10, 37, 64, 96, 120, 144};  // beside each row's line
-        icons[i] = sprite(choice_1, icon_nodes[i], icon_names[i], {-8, icon_y[i]});
+        // The last three belong to their labels, so a label's highlight tints its icon too.
+        RichTextLabel* owner = i < 3 ? choice_1 : std::array{items, settings, achievements}[i - 3];
+        const Vec2 at = Vec2{-8, icon_y[i]} - (i < 3 ? Vec2{} : owner->position);
+        icons[i] = sprite(owner, icon_nodes[i], icon_names[i], at);
         icons[i]->visible = false;
     }
     anim_of_bag = icons[3]->make_child<WobbleAnimation>("anim_of_bag");

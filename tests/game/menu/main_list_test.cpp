@@ -135,3 +135,26 @@ TEST_F(MainList, LinkRowsOpenOnlyTheGamesAddresses) {
     EXPECT_TRUE(open_menu_link(menu_link_url("credit_music")));
     EXPECT_EQ(d.opened_links().size(), 3u);
 }
+
+TEST_F(MainList, LabelHighlightTintsTheIconsOfItemsSettingsAndAchievements) {
+    main_menu* m = open_to_list([](setting_save& s) { s.main_menu_trio = 1; });
+    ASSERT_NE(m, nullptr);
+    const Color yellow(1, 1, 0);
+    for (int row = 3; row <= 5; ++row) {
+        while (m->choice != row) tap("down");
+        for (int i = 3; i <= 5; ++i)
+            EXPECT_EQ(m->icons[i]->global_modulate(), i == row ? yellow : Color::white())
+                << "row " << row << " icon " << i;
+    }
+}
+
+TEST_F(MainList, ItemsSwitchInAnUnknownLanguageSetsNoLook) {
+    main_menu* m = open_to_list([](setting_save& s) { s.language = 5; });
+    ASSERT_NE(m, nullptr);
+    const std::string scene_text = m->items->text;
+    taps({"down", "down", "down", "confirm"});
+    ASSERT_TRUE(gs()->items);
+    EXPECT_EQ(m->items->text, scene_text);
+    EXPECT_EQ(m->icons[3]->modulate, Color::white());
+    EXPECT_FALSE(m->anim_of_bag->is_playing());
+}
