@@ -17,7 +17,7 @@ Bone2::Bone2() : Node2D("Bone2") {
 }
 
 void Bone2::process(double dt) {
-    position += along_local_x(rotation_degrees) * (speed * 10 * dt);
+    position += along_local_y(rotation_degrees) * (speed * 10 * dt);
     if (rotat != 0) rotation_degrees += rotat * dt;
 }
 

@@ -33,14 +33,21 @@ TEST_F(AttackTest, SpeedsInTheirOwnUnits) {
              return k;
          },
          {0, 150}},
-        // Along its facing.
+        // Along its facing: rotation 0 faces down, 90 left.
         {"Bone2 10 facing down",
+         [] {
+             auto b = std::make_unique<game::Bone2>();
+             b->rotation_degrees = 0;
+             return b;
+         },
+         {0, 100}},
+        {"Bone2 10 facing left",
          [] {
              auto b = std::make_unique<game::Bone2>();
              b->rotation_degrees = 90;
              return b;
          },
-         {0, 100}},
+         {-100, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
