@@ -1,5 +1,5 @@
-#include <regex>
 #include <set>
+#include <string>
 
 #include "engine/render/nodes/canvas_layer.h"
 #include "engine/render/nodes/color_rect.h"
@@ -18,6 +18,16 @@ using namespace qm::game;
 using qm::game::testing::ShellGame;
 
 namespace {
+
+// Does any uniform declaration carry an initialiser ("uniform ... =" before its ";")?
+bool has_uniform_initialiser(const std::string& body) {
+    for (std::size_t p = body.find("uniform"); p != std::string::npos; p = body.find("uniform", p + 1)) {
+        std::size_t end = body.find(';', p);
+        if (body.substr(p, end == std::string::npos ? std::string::npos : end - p).find('=') != std::string::npos)
+            return true;
+    }
+    return false;
+}
 
 class Border : public ShellGame {
 protected:
@@ -128,7 +138,7 @@ TEST_F(Border, EffectsAreStoredInEveryModeAndShownOnlyOnTheCopy) {
         }
         // What goes to the compiler keeps no initialisers on uniforms and reads the picture beneath.
         const std::string& body = m.shader()->compiled_body();
-        EXPECT_FALSE(std::regex_search(body, std::regex(R"(uniform[^;]*=)"))) << kBgEffects[e].shader;
+        EXPECT_FALSE(has_uniform_initialiser(body)) << kBgEffects[e].shader;
         EXPECT_NE(body.find("SCREEN_TEXTURE"), std::string::npos) << kBgEffects[e].shader;
         EXPECT_NE(body.find("void fragment()"), std::string::npos) << kBgEffects[e].shader;
     }
