@@ -218,8 +218,11 @@ std::unique_ptr<in_battle> make_battle_scene() {
     dispatcher->res_preloader = &t;
 
     b->add_child(make_figure<kelvoanim>("kelvo", {-200, -20}));
-    b->add_child(make_figure<tolv>("tolv", {-110, -20}));
-    b->add_child(make_figure<veyra>("veyra", {100, -20}));
+    // Hidden at the far sides: the intro walks them in over 5.5 s to -110 and 100.
+    auto* tl = b->add(make_figure<tolv>("tolv", {-385, -20}));
+    auto* vy = b->add(make_figure<veyra>("veyra", {375, -20}));
+    tl->modulate.a = 0;
+    vy->modulate.a = 0;
 
     auto bbc = std::make_unique<BackBufferCopy>("BackBufferCopy");
     Box* box = bbc->add(make_box());
