@@ -35,7 +35,8 @@ struct RenderStats {
     int texture_uploads = 0;
 };
 
-enum class WindowMode { Windowed, Fullscreen };
+// Maximised and minimised are the window manager's states; the game only reads them.
+enum class WindowMode { Windowed, Fullscreen, Maximized, Minimized };
 
 // The drawing backend: the GLES 3 one, or the null one that draws nothing.
 // Everything the canvas draws goes through here as batches of triangles.

@@ -20,6 +20,7 @@ class RendererWindowModes : public WindowModes {
 public:
     explicit RendererWindowModes(RenderServer& r) : r_(r) {}
     bool is_fullscreen() const override { return r_.window_mode() == WindowMode::Fullscreen; }
+    bool is_windowed() const override { return r_.window_mode() == WindowMode::Windowed; }
     void set_fullscreen(bool on) override { r_.set_window_mode(on ? WindowMode::Fullscreen : WindowMode::Windowed); }
 
 private:

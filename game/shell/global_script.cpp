@@ -63,7 +63,8 @@ void GlobalScript::change_res() {
 void GlobalScript::scr_change() {
     // The window-mode switch exists on desktop systems only.
     if (!platform::is_desktop()) return;
-    if (auto* w = tree()->service<WindowModes>()) w->set_fullscreen(!w->is_fullscreen());
+    // A plain window goes fullscreen; any other state (maximised too) becomes a plain window.
+    if (auto* w = tree()->service<WindowModes>()) w->set_fullscreen(w->is_windowed());
 }
 
 void GlobalScript::apply_master_volume() {

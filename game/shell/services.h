@@ -7,6 +7,9 @@ class WindowModes {
 public:
     virtual ~WindowModes() = default;
     virtual bool is_fullscreen() const = 0;
+    // Neither fullscreen nor maximised nor minimised.
+    virtual bool is_windowed() const { return !is_fullscreen(); }
+    // Off makes the window a plain window again, whatever state it was in.
     virtual void set_fullscreen(bool on) = 0;
 };
 

@@ -66,7 +66,6 @@ struct Gles3Renderer::Impl {
     std::vector<std::vector<Vertex>> clips;
     RenderStats stats;
     double time = 0;
-    WindowMode mode = WindowMode::Windowed;
 
     ~Impl() {
         if (context) {
@@ -539,15 +538,24 @@ RenderStats Gles3Renderer::stats() const { return impl_->stats; }
 void Gles3Renderer::finish() { glFinish(); }
 
 void Gles3Renderer::set_window_mode(WindowMode mode) {
-    Impl& m = *impl_;
-    if (SDL_SetWindowFullscreen(m.window, mode == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    SDL_Window* w = impl_->window;
+    if (SDL_SetWindowFullscreen(w, mode == WindowMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         std::fprintf(stderr, "quellmark: could not change the window mode: %s\n", SDL_GetError());
         return;
     }
-    m.mode = mode;
+    if (mode == WindowMode::Maximized) SDL_MaximizeWindow(w);
+    else if (mode == WindowMode::Minimized) SDL_MinimizeWindow(w);
+    else if (mode == WindowMode::Windowed) SDL_RestoreWindow(w);
 }
 
-WindowMode Gles3Renderer::window_mode() const { return impl_->mode; }
+// Read from the window each time: the player can maximise or minimise it from outside.
+WindowMode Gles3Renderer::window_mode() const {
+    const Uint32 f = SDL_GetWindowFlags(impl_->window);
+    if (f & SDL_WINDOW_FULLSCREEN) return WindowMode::Fullscreen;
+    if (f & SDL_WINDOW_MINIMIZED) return WindowMode::Minimized;
+    if (f & SDL_WINDOW_MAXIMIZED) return WindowMode::Maximized;
+    return WindowMode::Windowed;
+}
 
 Vec2 Gles3Renderer::window_size() const {
     int w = 0, h = 0;

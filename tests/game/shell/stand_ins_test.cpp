@@ -25,8 +25,13 @@ protected:
 
 struct FakeWindow : WindowModes {
     bool full = false;
+    bool maximised = false;
     bool is_fullscreen() const override { return full; }
-    void set_fullscreen(bool on) override { full = on; }
+    bool is_windowed() const override { return !full && !maximised; }
+    void set_fullscreen(bool on) override {
+        full = on;
+        maximised = false;
+    }
 };
 
 }  // namespace
@@ -138,9 +143,15 @@ TEST_F(Flow, FullscreenSwitchesOnDesktopsOnly) {
     platform::set_os_name_override("Linux");
     tap("fullscreen");
     EXPECT_TRUE(w.full);
+    tap("fullscreen");
+    EXPECT_FALSE(w.full);
+    w.maximised = true;  // a maximised window becomes a plain one, not fullscreen
+    tap("fullscreen");
+    EXPECT_FALSE(w.full);
+    EXPECT_FALSE(w.maximised);
     platform::set_os_name_override("Android");
     tap("fullscreen");
-    EXPECT_TRUE(w.full);
+    EXPECT_FALSE(w.full);
     platform::set_os_name_override(std::nullopt);
     d.tree().set_service<WindowModes>(nullptr);
 }
