@@ -23,6 +23,23 @@ double elastic_out(double x) {
     return std::pow(2.0, -10 * x) * std::sin((x - s) * (2 * kPi) / p) + 1;
 }
 
+// Back and elastic ease in and out by their own equations, not by joining
+// their in and out halves: a deeper overshoot and a longer period.
+double back_in_out(double x) {
+    const double s = 1.70158 * 1.525;
+    if (x < 0.5) return (2 * x) * (2 * x) * ((s + 1) * 2 * x - s) / 2;
+    const double y = 2 * x - 2;
+    return (y * y * ((s + 1) * y + s) + 2) / 2;
+}
+
+double elastic_in_out(double x) {
+    if (x <= 0) return 0;
+    if (x >= 1) return 1;
+    const double c = 2 * kPi / 4.5;
+    if (x < 0.5) return -(std::pow(2.0, 20 * x - 10) * std::sin((20 * x - 11.125) * c)) / 2;
+    return std::pow(2.0, -20 * x + 10) * std::sin((20 * x - 11.125) * c) / 2 + 1;
+}
+
 double spring_out(double x) {
     double s = 1.0 - x;
     return (std::sin(x * kPi * (0.2 + 2.5 * x * x * x)) * std::pow(s, 2.2) + x) * (1.0 + 1.2 * s);
@@ -64,6 +81,8 @@ double ease(Trans t, Ease e, double x) {
         case Ease::In: return ease_in(t, x);
         case Ease::Out: return ease_out(t, x);
         case Ease::InOut:
+            if (t == Trans::Back) return back_in_out(x);
+            if (t == Trans::Elastic) return elastic_in_out(x);
             return x < 0.5 ? ease_in(t, 2 * x) / 2 : 0.5 + ease_out(t, 2 * x - 1) / 2;
         case Ease::OutIn:
             return x < 0.5 ? ease_out(t, 2 * x) / 2 : 0.5 + ease_in(t, 2 * x - 1) / 2;

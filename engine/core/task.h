@@ -56,7 +56,9 @@ struct WaitAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(TaskHandle h) {
         Node* owner = detail::task_owner(h, node);
-        owner->tree()->add_wait(owner, seconds, owner->adopt_task(h));
+        const auto id = owner->adopt_task(h);
+        // Outside a tree no time passes: the task sleeps until its owner goes.
+        if (SceneTree* t = owner->tree()) t->add_wait(owner, seconds, id);
     }
     void await_resume() const noexcept {}
 };
@@ -67,7 +69,8 @@ struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(TaskHandle h) {
         Node* owner = detail::task_owner(h, node);
-        owner->tree()->add_next_frame(owner, owner->adopt_task(h));
+        const auto id = owner->adopt_task(h);
+        if (SceneTree* t = owner->tree()) t->add_next_frame(owner, id);
     }
     void await_resume() const noexcept {}
 };

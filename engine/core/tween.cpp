@@ -58,11 +58,12 @@ Tween::Step* Tween::push(std::unique_ptr<Step> s) {
     if (def_trans_set_ && !s->trans_set) s->trans = def_trans_;
     if (def_ease_set_ && !s->ease_set) s->ease_ = def_ease_;
     Step* raw = s.get();
-    bool par = (next_parallel_ || all_parallel_) && !groups_.empty();
+    bool par = (next_parallel_ || (all_parallel_ && !next_chain_)) && !groups_.empty();
     if (!par) groups_.emplace_back();
     groups_.back().steps.push_back(std::move(s));
     groups_.back().done.push_back(false);
     next_parallel_ = false;
+    next_chain_ = false;
     return raw;
 }
 

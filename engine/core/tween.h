@@ -99,7 +99,8 @@ public:
     Step* tween_method(std::function<void(double)> fn, double from, double to, double duration);
 
     Tween* parallel() { next_parallel_ = true; return this; }
-    Tween* chain() { next_parallel_ = false; return this; }
+    // The next step runs after the ones before, also under set_parallel(true).
+    Tween* chain() { next_parallel_ = false; next_chain_ = true; return this; }
     Tween* set_parallel(bool p = true) { all_parallel_ = p; return this; }
     Tween* set_loops(int loops = 0) { loops_ = loops; return this; }  // 0: forever
     Tween* set_trans(Trans t) { def_trans_ = t; def_trans_set_ = true; return this; }
@@ -131,7 +132,7 @@ private:
     std::vector<Group> groups_;
     std::size_t current_ = 0;
     int loops_ = 1, loops_done_ = 0;
-    bool next_parallel_ = false, all_parallel_ = false;
+    bool next_parallel_ = false, all_parallel_ = false, next_chain_ = false;
     Trans def_trans_ = Trans::Linear;
     Ease def_ease_ = Ease::InOut;
     bool def_trans_set_ = false, def_ease_set_ = false;

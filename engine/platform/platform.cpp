@@ -30,7 +30,9 @@ fs::path data_dir() {
     } else {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        if (xdg && *xdg) dir = fs::path(xdg) / "quellmark";
+        // A relative XDG_DATA_HOME is not valid and is ignored: the saves
+        // would follow the working folder.
+        if (xdg && *xdg && fs::path(xdg).is_absolute()) dir = fs::path(xdg) / "quellmark";
         else if (home && *home) dir = fs::path(home) / ".local" / "share" / "quellmark";
         else dir = fs::current_path() / "quellmark-data";
     }

@@ -92,6 +92,19 @@ TEST(Tasks, FreeingTheOwnerDestroysSuspendedTasks) {
     EXPECT_TRUE(destroyed);
 }
 
+TEST(Tasks, AWaitOutsideATreeSleepsUntilTheOwnerGoes) {
+    auto loose = std::make_unique<Waiter>("loose");
+    loose->twice();  // no tree: no clock to count on, and no crash
+    auto next = [](Waiter& self) -> Task {
+        co_await next_frame(self);
+        self.marks.push_back(1);
+    };
+    next(*loose);
+    EXPECT_EQ(loose->pending_task_count(), 2u);
+    EXPECT_TRUE(loose->marks.empty());
+    loose.reset();  // destroys both suspended tasks
+}
+
 TEST(Tasks, AwaitASignalAndPausedOwnersDoNotCount) {
     SceneTree tree;
     auto* w = tree.root()->make_child<Waiter>("w");

@@ -26,6 +26,11 @@ TEST(Easing, MatchesTheEquations) {
         {Trans::Bounce, Ease::Out, 0.2, 7.5625 * 0.04},
         {Trans::Elastic, Ease::Out, 1.0, 1.0},
         {Trans::Quad, Ease::OutIn, 0.25, (1 - std::pow(0.5, 2)) / 2},
+        // Back and elastic in-out have equations of their own.
+        {Trans::Back, Ease::InOut, 0.25, 0.25 * (3.5949095 * 0.5 - 2.5949095) / 2},
+        {Trans::Back, Ease::InOut, 0.75, (0.25 * (3.5949095 * -0.5 + 2.5949095) + 2) / 2},
+        {Trans::Elastic, Ease::InOut, 0.25, -std::pow(2.0, -5) * std::sin((5 - 11.125) * 2 * M_PI / 4.5) / 2},
+        {Trans::Elastic, Ease::InOut, 0.8, std::pow(2.0, -6) * std::sin((16 - 11.125) * 2 * M_PI / 4.5) / 2 + 1},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ease(c.t, c.e, c.x), c.want, 1e-9) << static_cast<int>(c.t) << "/" << static_cast<int>(c.e) << " at " << c.x;
@@ -60,6 +65,22 @@ TEST(Tweens, PropertyStepsRunInSequenceAndInParallel) {
     EXPECT_TRUE(called);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(t->is_running());
+}
+
+TEST(Tweens, ChainStartsANewStepUnderSetParallel) {
+    SceneTree tree;
+    auto* n = tree.root()->make_child<Node>("n");
+    double a = 0, b = 0, c = 0;
+    auto t = n->create_tween()->set_parallel(true);
+    t->tween_ref(a, 1.0, 0.5);
+    t->tween_ref(b, 1.0, 0.5);
+    t->chain()->tween_ref(c, 1.0, 0.5);
+    for (int i = 0; i < 15; ++i) tree.step_lockstep();
+    EXPECT_NEAR(a, 0.5, 1e-9);
+    EXPECT_NEAR(b, 0.5, 1e-9);
+    EXPECT_EQ(c, 0.0);  // waits for the two before it
+    for (int i = 0; i < 30; ++i) tree.step_lockstep();
+    EXPECT_NEAR(c, 0.5, 1e-9);
 }
 
 TEST(Tweens, ZeroLengthEndsAtOnceAndKillDropsWaiters) {

@@ -40,6 +40,13 @@ TEST(DataDir, IsCreatedWhenMissing) {
     EXPECT_TRUE(fs::is_directory(tmp.path() / "xdg" / "quellmark"));
     ::setenv("XDG_DATA_HOME", "", 1);
     EXPECT_EQ(platform::data_dir().filename(), "quellmark");
+    const char* old_home = std::getenv("HOME");
+    std::string saved_home = old_home ? old_home : "";
+    ::setenv("HOME", (tmp.path() / "home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", "relative/xdg", 1);  // not valid: the home folder's default
+    EXPECT_EQ(platform::data_dir(), tmp.path() / "home" / ".local" / "share" / "quellmark");
+    if (old_home) ::setenv("HOME", saved_home.c_str(), 1);
+    else ::unsetenv("HOME");
     if (old_xdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else ::unsetenv("XDG_DATA_HOME");
 }
