@@ -24,8 +24,11 @@ public:
 
     void append_text(const std::string& markup) { text += markup; }
     void clear() { text.clear(); }
-    // Pictures for [img]name[/img].
-    void add_image(const std::string& name, std::shared_ptr<Texture> texture) { images_[name] = std::move(texture); }
+    // Pictures for [img]name[/img]; a text laid out before its picture came is laid out again.
+    void add_image(const std::string& name, std::shared_ptr<Texture> texture) {
+        images_[name] = std::move(texture);
+        invalidate();
+    }
     // The text without its markup.
     std::string get_parsed_text() const;
 

@@ -8,6 +8,7 @@
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/text/font.h"
 #include "engine/render/text/text_layout.h"
+#include "engine/render/texture.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/support/common/temp_dir.h"
 
@@ -133,6 +134,17 @@ TEST(RichTextLabelBehaviour, RevealCountsAndLineCountAtWidth) {
     l.size = {600, 0};
     EXPECT_GT(narrow, l.get_line_count());
     EXPECT_EQ(l.get_line_count(), 1);
+}
+
+TEST(RichTextLabelBehaviour, AnImageAddedAfterTheTextTakesItsPlace) {
+    REQUIRE_FONT();
+    RichTextLabel l("wins", "w [img]bag[/img]: 1");
+    testing::internal::CaptureStderr();  // the picture is unknown at first
+    const double without = l.get_content_size().x;
+    testing::internal::GetCapturedStderr();
+    l.add_image("bag", Texture::from_image(Image(12, 20, Color::white())));
+    EXPECT_NEAR(l.get_content_size().x, without + 12, 1e-9);
+    EXPECT_GE(l.get_content_height(), 20);
 }
 
 TEST(RichTextLabelBehaviour, ClickOnALinkReportsItsTarget) {

@@ -145,8 +145,11 @@ TEST(BattleSongs, TheSungLeadStartsAPhraseOnEverySungLine) {
     const auto& lines = sung_line_starts();
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_LT(lines[i], lines[i + 1]) << "line " << i + 1;
     struct Fixed { int line; double at; };
-    for (Fixed f : {Fixed{1, 0.225}, {5, 7.0}, {6, 8.65}, {21, 33.65}, {29, 47.1}, {39, 73.6}, {58, 106.85},
-                    {62, 133.65}, {76, 148.68}, {92, 176.0}, {95, 183.8}, {97, 190.4}, {99, 196.8}, {100, 200.35}})
+    // The lines whose times the subtitles fix, and the start of the line after each (where it ends).
+    for (Fixed f : {Fixed{1, 0.225}, {2, 2.0}, {5, 7.0}, {6, 8.65}, {7, 10.3}, {21, 33.65}, {22, 35.3}, {29, 47.1},
+                    {30, 48.4}, {39, 73.6}, {40, 76.75}, {58, 106.85}, {59, 113.75}, {62, 133.65}, {63, 134.5},
+                    {76, 148.68}, {77, 150.35}, {92, 176.0}, {93, 177.5}, {95, 183.8}, {96, 187.2}, {97, 190.4},
+                    {98, 193.6}, {99, 196.8}, {100, 200.35}})
         EXPECT_EQ(lines[f.line - 1], f.at) << "line " << f.line;
     EXPECT_EQ(lines[100], 205.0);
 
