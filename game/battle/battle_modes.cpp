@@ -23,6 +23,8 @@ const BattleMode* battle_mode(int code) {
     return nullptr;
 }
 
+// A stored choice outside the table plays the first song: with no song the
+// battle's clock would never run, so it could neither start nor end.
 const char* battle_song(int qmk_remix) {
     if (qmk_remix < 0 || qmk_remix >= static_cast<int>(std::size(kSongs))) return kSongs[0];
     return kSongs[qmk_remix];

@@ -205,6 +205,18 @@ std::shared_ptr<AudioStream> piece_stream(std::string_view name) {
 
 std::shared_ptr<AudioStream> menu_song(std::string_view name) { return piece_stream(name); }
 
+std::vector<std::string> menu_piece_names() {
+    std::vector<std::string> names;
+    for (const Piece& p : kPieces) names.emplace_back(p.name);
+    return names;
+}
+
+std::shared_ptr<const Sequence> menu_piece_sequence(std::string_view name) {
+    for (const Piece& p : kPieces)
+        if (name == p.name) return p.make();
+    return nullptr;
+}
+
 std::shared_ptr<AudioStream> menu_sound(std::string_view name) {
     const auto& shared = sound_effect_names();
     if (std::find(shared.begin(), shared.end(), name) != shared.end()) return sound_effect(name);

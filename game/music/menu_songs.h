@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_stream.h"
+#include "game/sound/sequence.h"
 
 namespace qm::game {
 
@@ -14,5 +17,9 @@ std::shared_ptr<AudioStream> menu_song(std::string_view name);
 // "menuconfirm", "heal_sound"), and the menu's own "cantselect", "evil_laugh"
 // and "erase", made with the same instruments as its songs.
 std::shared_ptr<AudioStream> menu_sound(std::string_view name);
+
+// The menu's own pieces as note sequences, for the WAV writer.
+std::vector<std::string> menu_piece_names();
+std::shared_ptr<const Sequence> menu_piece_sequence(std::string_view name);
 
 }  // namespace qm::game
