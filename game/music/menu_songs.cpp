@@ -15,15 +15,6 @@
 namespace qm::game {
 namespace {
 
-// A voice with the fields every menu instrument sets; the rest stay at their defaults.
-Instrument voice(Wave wave, Envelope env, float volume) {
-    Instrument in;
-    in.wave = wave;
-    in.env = env;
-    in.volume = volume;
-    return in;
-}
-
 // One chord per bar: its root (MIDI) and whether it is minor.
 struct Chord {
     int root;
@@ -46,20 +37,20 @@ struct MenuTune {
 
 std::shared_ptr<Sequence> compose(const MenuTune& t) {
     Score s(t.bpm);
-    Instrument lead = voice(t.lead_wave, {0.005f, 0.2f, 0.55f, 0.08f}, 0.16f);
+    Instrument lead = make_instrument(t.lead_wave, {0.005f, 0.2f, 0.55f, 0.08f}, 0.16f);
     lead.duty = t.lead_duty;
     lead.vibrato_depth = 0.25f;
     lead.pan = 0.1f;
-    Instrument arp = voice(t.arp_wave, {0.002f, 0.09f, 0.2f, 0.04f}, 0.09f);
+    Instrument arp = make_instrument(t.arp_wave, {0.002f, 0.09f, 0.2f, 0.04f}, 0.09f);
     arp.duty = 0.25f;
     arp.pan = -0.25f;
-    const Instrument bass = voice(Wave::Triangle, {0.004f, 0.15f, 0.8f, 0.05f}, 0.3f);
-    Instrument kick = voice(Wave::Sine, {0.001f, 0.09f, 0.0f, 0.02f}, 0.35f);
+    const Instrument bass = make_instrument(Wave::Triangle, {0.004f, 0.15f, 0.8f, 0.05f}, 0.3f);
+    Instrument kick = make_instrument(Wave::Sine, {0.001f, 0.09f, 0.0f, 0.02f}, 0.35f);
     kick.pitch_drop = 18.0f;
     kick.pitch_drop_time = 0.025f;
-    Instrument hat = voice(Wave::Noise, {0.001f, 0.03f, 0.0f, 0.01f}, 0.05f);
+    Instrument hat = make_instrument(Wave::Noise, {0.001f, 0.03f, 0.0f, 0.01f}, 0.05f);
     hat.noise_hz = 12000.0f;
-    Instrument snare = voice(Wave::Noise, {0.001f, 0.12f, 0.0f, 0.03f}, 0.12f);
+    Instrument snare = make_instrument(Wave::Noise, {0.001f, 0.12f, 0.0f, 0.03f}, 0.12f);
     snare.noise_hz = 5000.0f;
     const int li = s.instrument(lead), ai = s.instrument(arp), bi = s.instrument(bass), ki = s.instrument(kick),
               hi = s.instrument(hat), si = s.instrument(snare);
@@ -97,9 +88,9 @@ std::shared_ptr<Sequence> compose(const MenuTune& t) {
 // Hiss with a slow rising whistle, before the third theme.
 std::shared_ptr<Sequence> intro_noise() {
     SequenceBuilder b;
-    Instrument hiss = voice(Wave::Noise, {0.8f, 0.0f, 1.0f, 0.5f}, 0.08f);
+    Instrument hiss = make_instrument(Wave::Noise, {0.8f, 0.0f, 1.0f, 0.5f}, 0.08f);
     hiss.noise_hz = 9000.0f;
-    Instrument whistle = voice(Wave::Sine, {1.5f, 0.0f, 1.0f, 1.0f}, 0.05f);
+    Instrument whistle = make_instrument(Wave::Sine, {1.5f, 0.0f, 1.0f, 1.0f}, 0.05f);
     whistle.glide = 3.0f;
     whistle.vibrato_depth = 0.3f;
     const int h = b.instrument(hiss), w = b.instrument(whistle);
@@ -130,7 +121,7 @@ const MenuTune kLunvesse{132,
 // A dull two-note buzz: the quit panel opening or closing.
 std::shared_ptr<Sequence> cantselect() {
     SequenceBuilder b;
-    Instrument in = voice(Wave::Pulse, {0.002f, 0.05f, 0.5f, 0.03f}, 0.25f);
+    Instrument in = make_instrument(Wave::Pulse, {0.002f, 0.05f, 0.5f, 0.03f}, 0.25f);
     in.duty = 0.25f;
     const int i = b.instrument(in);
     b.note(0.0, 0.05, 50, 1, i);
@@ -141,12 +132,12 @@ std::shared_ptr<Sequence> cantselect() {
 // A falling, wobbling chuckle in five steps, with a low growl underneath.
 std::shared_ptr<Sequence> evil_laugh() {
     SequenceBuilder b;
-    Instrument laugh = voice(Wave::Saw, {0.01f, 0.08f, 0.6f, 0.06f}, 0.22f);
+    Instrument laugh = make_instrument(Wave::Saw, {0.01f, 0.08f, 0.6f, 0.06f}, 0.22f);
     laugh.vibrato_depth = 0.8f;
     laugh.vibrato_rate = 9.0f;
     laugh.vibrato_delay = 0.0f;
     laugh.crush_levels = 12;
-    Instrument growl = voice(Wave::Triangle, {0.05f, 0.4f, 0.6f, 0.3f}, 0.3f);
+    Instrument growl = make_instrument(Wave::Triangle, {0.05f, 0.4f, 0.6f, 0.3f}, 0.3f);
     growl.noise_mix = 0.3f;
     growl.noise_hz = 900.0f;
     const int v = b.instrument(laugh), g = b.instrument(growl);
@@ -159,9 +150,9 @@ std::shared_ptr<Sequence> evil_laugh() {
 // A noisy sweep downward: the progress erased.
 std::shared_ptr<Sequence> erase() {
     SequenceBuilder b;
-    Instrument hiss = voice(Wave::Noise, {0.005f, 0.3f, 0.2f, 0.2f}, 0.3f);
+    Instrument hiss = make_instrument(Wave::Noise, {0.005f, 0.3f, 0.2f, 0.2f}, 0.3f);
     hiss.noise_hz = 6000.0f;
-    Instrument tone = voice(Wave::Pulse, {0.002f, 0.2f, 0.3f, 0.1f}, 0.2f);
+    Instrument tone = make_instrument(Wave::Pulse, {0.002f, 0.2f, 0.3f, 0.1f}, 0.2f);
     tone.duty = 0.125f;
     tone.glide = 0.5f;
     const int n = b.instrument(hiss), t = b.instrument(tone);

@@ -35,4 +35,13 @@ struct Instrument {
     int crush_levels = 0;        // quantise the wave to this many levels (0: off)
 };
 
+// A voice with the fields every preset sets; the rest keep their defaults.
+inline Instrument make_instrument(Wave wave, Envelope env, float volume) {
+    Instrument in;
+    in.wave = wave;
+    in.env = env;
+    in.volume = volume;
+    return in;
+}
+
 }  // namespace qm::game
