@@ -38,8 +38,9 @@ wyx_atk_pack_3::wyx_atk_pack_3() : Node2D("wyx_atk_pack_3") {
     add_to_group("Bullet");
     bone_1 = cross_bone(*this, "bone_1", 0);
     bone_2 = cross_bone(*this, "bone_2", 90);
-    warning = make_child<NinePatchRect>("warning", art::warning_frame());
+    warning = make_child<NinePatchRect>("warning", art::flash_frame());
     warning->set_margins(art::kWarningMargin);
+    warning->modulate = Color{1, 0, 0, 1};  // the flash starts from red
     warning->position = {-80, -80};
     warning->size = {160, 160};
     spams = make_child<Area2D>("spams");

@@ -30,8 +30,9 @@ wyx_warning::wyx_warning() : Node2D("wyx_warning") {
     add_to_group("Bullet");
     life_timer = make_child<Timer>("life_timer", lt, true);
     flash = make_child<Timer>("Timer", kFlashPeriod, false, true);
-    spr = make_child<NinePatchRect>("spr", art::warning_frame());
+    spr = make_child<NinePatchRect>("spr", art::flash_frame());
     spr->set_margins(art::kWarningMargin);
+    spr->modulate = Color{1, 0, 0, 1};  // red until the first flash
     spr->position = {-78, -12};
     spr->size = {156, 24};
     // The bone row hides below the frame at y 40 and pokes up to y 0.

@@ -103,14 +103,22 @@ std::shared_ptr<Texture> bone_floor_tile() {
     });
 }
 
+namespace {
+Image frame_image(Color c) {
+    Image img(6, 6);
+    paint(img, [](double x, double y) { return x < 2 || x > 4 || y < 2 || y > 4; }, c);
+    return img;
+}
+}  // namespace
+
 std::shared_ptr<Texture> warning_frame() {
     static std::shared_ptr<Texture> t;
-    return once(t, [] {
-        Image img(6, 6);
-        Color red{1, 0, 0, 1};
-        paint(img, [](double x, double y) { return x < 2 || x > 4 || y < 2 || y > 4; }, red);
-        return img;
-    });
+    return once(t, [] { return frame_image(Color{1, 0, 0, 1}); });
+}
+
+std::shared_ptr<Texture> flash_frame() {
+    static std::shared_ptr<Texture> t;
+    return once(t, [] { return frame_image(kWhite); });
 }
 
 std::shared_ptr<SpriteFrames> vblaster_frames() {

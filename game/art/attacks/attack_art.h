@@ -17,6 +17,9 @@ std::shared_ptr<Texture> bone_floor_tile();
 // A hollow warning frame (a nine-patch with 2 px margins).
 std::shared_ptr<Texture> warning_frame();
 inline constexpr int kWarningMargin = 2;
+// The same frame in white, for warnings that flash by their colour multiplier
+// (a red picture would keep a yellow multiplier red).
+std::shared_ptr<Texture> flash_frame();
 
 // The beam skull: "default"/"spawn" open the mouth frame by frame, "onBlast"
 // and "blast_loop" are the firing flicker.
