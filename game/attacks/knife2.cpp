@@ -16,7 +16,9 @@ knife2::knife2() : Node2D("knife2") {
     sprite = add_knife_sprite(*this);
     Hitbox = add_knife_hitbox(*this);
     notifier = make_child<VisibleOnScreenNotifier2D>("VisibleOnScreenNotifier2D");
-    notifier->rect = {-8, -12, 16, 34};
+    // The whole picture, grip included: the knife must not vanish while part
+    // of it still shows at the screen's edge.
+    notifier->rect = sprite->rect().grow(2);
     on(notifier->screen_exited, *this, [this] {
         if (VOSN) queue_free();
     });

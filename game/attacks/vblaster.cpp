@@ -35,8 +35,10 @@ VBlaster::VBlaster() : Node2D("VBlaster") {
     beam = Hitbox->make_child<Sprite2D>("Sprite2D", art::beam());
     beam->centered = false;
     beam->rotation_degrees = 90;
-    beam->position = {kBeamHalfWidth, kBeamStart};
-    beam->offset = {0, 0};
+    // Centred across the beam's axis, so the pulse widens it evenly on both
+    // sides of the hit area.
+    beam->position = {0, kBeamStart};
+    beam->offset = {0, -beam->texture->size().y / 2};
     beam->scale = {kBeamLength / 64.0, 1.2};
     blast = make_child<AudioPlayer>("blast");
     blast->set_stream(sound_effect("blast"));

@@ -8,7 +8,9 @@ namespace qm::game {
 
 wyx_knifes_floor::wyx_knifes_floor() : NinePatchRect("wyx_knifes_floor", art::knife_strip_tile()) {
     add_to_group("Bullet");
-    size = {200, 16};
+    // Long enough to line a whole 300 px box edge and deeper than the 35 px
+    // the strips slide in, so no gap opens between a strip and its wall.
+    size = {300, 40};
     axis_stretch_horizontal = AxisStretch::Tile;
     container = make_child<Node2D>("CenterContainer");
     auto* inner = container->make_child<Node2D>("Control");
