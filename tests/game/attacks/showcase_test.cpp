@@ -96,7 +96,7 @@ TEST(AttackShowcase, DrawsEveryKind) {
     put(main, "knifesspam", {230, 200}, 0.5);
     put(main, "knife_krug", {420, 260}, 0.2);
     dynamic_cast<game::knife_scaling*>(put(wyx, "knife_scaling", {520, 260}))->size = 90;
-    put(wyx, "wyx_knifes_floor", {560, 230});
+    put(wyx, "wyx_knifes_floor", {600, 200}, 0.4);
     // Bullets, stars, bombs.
     double x = 40;
     for (auto [t, name] : {std::pair{&main, "bullet1"}, {&old, "bullet1"}, {&wyx, "bullet1"}, {&wyx, "w_bullet1"},
