@@ -156,8 +156,8 @@ void hit_shape_off(Node& n) {
 void player::red_hit_effects(Node& root) {
     auto flash = std::make_unique<pglow>("flash", res_preloader ? res_preloader->get<Texture>("pixel_sprite") : nullptr);
     flash->scale = {8, 960};
-    flash->z_index = -1;
-    add_child(std::move(flash));
+    // First among the soul's children: under the heart, yet over the box's background.
+    move_child(add(std::move(flash)), 0);
     if (GlobalScript* gs = g()) gs->c_shake.emit(8, 10);
     if (AnimatedSprite2D* spr = sprite()) spr->set_frame(1);
     timer = 2;
