@@ -25,7 +25,8 @@ enum class Eyes { Open, Closed, LeftGlow, Empty, Wink, Sad, BothGlow, Left, Righ
 constexpr Eyes kKelvoEyes[] = {Eyes::Open, Eyes::Closed, Eyes::LeftGlow, Eyes::Empty, Eyes::Wink, Eyes::Sad,
                                Eyes::BothGlow, Eyes::Left, Eyes::Right, Eyes::Wide, Eyes::Tiny};
 constexpr Eyes kTolvEyes[] = {Eyes::Closed, Eyes::Open, Eyes::Sad, Eyes::Wink, Eyes::Empty, Eyes::Tiny, Eyes::BothGlow};
-constexpr Eyes kVeyraEyes[] = {Eyes::Open, Eyes::Left, Eyes::Closed, Eyes::Wide, Eyes::Sad, Eyes::Right, Eyes::Tiny};
+constexpr Eyes kVeyraEyes[] = {Eyes::Open, Eyes::Left, Eyes::Closed, Eyes::Wide, Eyes::Sad, Eyes::Right,
+                               Eyes::Tiny, Eyes::Wink};
 
 void eye(Painter& p, int cx, int cy, int r, Eyes e, bool left, Color socket, Color pupil) {
     switch (e) {

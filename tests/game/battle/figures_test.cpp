@@ -49,7 +49,7 @@ TEST_F(BattleTest, FiguresBobByPoseAndFreezeOnCodesWithoutARow) {
 TEST(FigureArt, EveryPartHasTheFramesTheTimelinesUse) {
     const std::tuple<const char*, const char*, int> parts[] = {
         {"kelvo", "head", 11}, {"kelvo", "torso", 4}, {"kelvo", "legs", 2}, {"tolv", "head", 7},
-        {"tolv", "torso", 3},  {"veyra", "head", 7},  {"veyra", "torso", 5}, {"veyra", "legs", 2},
+        {"tolv", "torso", 3},  {"veyra", "head", 8},  {"veyra", "torso", 5}, {"veyra", "legs", 2},
     };
     for (auto [fig, part, n] : parts) EXPECT_EQ(art::figure_frame_count(fig, part), n) << fig << "/" << part;
     EXPECT_TRUE(art::figure_frames("kelvo", "torso")->has("down"));
