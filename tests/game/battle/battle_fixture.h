@@ -58,4 +58,15 @@ protected:
     game::in_battle* root = nullptr;
 };
 
+// A normal battle one frame in, the soul free to move and resting in the box centre.
+class FreeSoulTest : public BattleTest {
+protected:
+    void SetUp() override {
+        open(1);
+        step();
+        g->canMove = true;
+        soul()->position = {0, 75};
+    }
+};
+
 }  // namespace qm::test

@@ -6,18 +6,8 @@
 
 using namespace qm;
 using namespace qm::game;
-using qm::test::BattleTest;
-
 namespace {
-class SoulBox : public BattleTest {
-protected:
-    void SetUp() override {
-        open(1);
-        step();
-        g->canMove = true;
-        soul()->position = {0, 75};
-    }
-};
+class SoulBox : public qm::test::FreeSoulTest {};
 
 // Writes the box width from its per-frame update, as a wave does.
 class BoxWriter : public Node {

@@ -5,17 +5,9 @@
 
 using namespace qm;
 using namespace qm::game;
-using qm::test::BattleTest;
-
 namespace {
-class Soul : public BattleTest {
+class Soul : public qm::test::FreeSoulTest {
 protected:
-    void SetUp() override {
-        open(1);
-        step();
-        g->canMove = true;
-        soul()->position = {0, 75};
-    }
     // Holds the actions for n frames from the next one, then lets them go.
     void hold(std::initializer_list<const char*> actions, int frames) {
         for (const char* a : actions) d.press_next(a);
