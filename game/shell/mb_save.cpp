@@ -28,8 +28,13 @@ void mb_save::repair(LoadReport& report) {
         }
     }
     pad_length(alpha_array, d.alpha_array);
-    for (double& a : alpha_array)
-        if (!std::isfinite(a)) { a = 140; report.repaired = true; report.problems.push_back("an opacity is not a number"); }
+    // An unreadable opacity takes its own default: the joystick's is not the buttons'.
+    for (std::size_t i = 0; i < alpha_array.size(); ++i)
+        if (!std::isfinite(alpha_array[i])) {
+            alpha_array[i] = i < d.alpha_array.size() ? d.alpha_array[i] : 140;
+            report.repaired = true;
+            report.problems.push_back("an opacity is not a number");
+        }
     // `side` and `current_mode` stay as stored: the layer copes with any value
     // (a mode outside 0-2 shows nothing, and is kept).
     repair_finite(side_offset, -1e4, 1e4, 0.0, report, "side_offset");
