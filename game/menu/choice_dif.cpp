@@ -99,10 +99,20 @@ void main_menu::dif_text_change() {
     // The best time sits on the last, empty line of the panel, the page counter under it.
     const double step = dif_choice->font->metrics(dif_choice->font_size).height() + dif_choice->line_spacing;
     const double last_line = step * static_cast<double>(std::count(dif_choice->text.begin(), dif_choice->text.end(), '\n'));
+    // The words are centred on the panel as sized for this page (its own text width on
+    // page 2), so the best time, the page counter and the page's badges follow that centre.
+    const double width = dif_choice->size.x > 0 ? dif_choice->size.x : dif_choice->get_content_size().x;
+    const double centre = width * 0.5;
     time_counter->position = {0, last_line};
-    time_counter->size.x = dif_choice->size.x > 0 ? dif_choice->size.x : 176;
+    time_counter->size.x = width;
     page_counter->position = {0, last_line + step};
-    page_counter->size.x = time_counter->size.x;
+    page_counter->size.x = width;
+    for (const MenuMode& m : menu_modes()) {
+        if (m.page != dif.page) continue;
+        const std::size_t i = &m - menu_modes().data();
+        star_badges[i]->position.x = centre;
+        line_badges[i]->position.x = centre;
+    }
     change_stars_lines_visibility(dif.page);
 }
 

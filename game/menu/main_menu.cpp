@@ -1,7 +1,9 @@
 #include "game/menu/main_menu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 #include "engine/audio/audio_player.h"
 #include "engine/audio/low_pass_filter.h"
@@ -98,7 +100,8 @@ void main_menu::tr_change_now() {
     if (known_language(l)) {
         apply_texts();
         auto lines = splash_lines(l);
-        static Random splash_rng{0x5b1a5};
+        // Seeded once per run, so each launch opens on its own line.
+        static Random splash_rng{std::random_device{}()};
         demo->append_text(lines[static_cast<std::size_t>(splash_rng.randi_range(0, lines.size() - 1))]);
         mini_credits->text = credits_text(l);
         cred_bar = 15.2;
@@ -107,9 +110,15 @@ void main_menu::tr_change_now() {
     }
     set_items_look();
     if (l == 1) {
-        icons[0]->position.x = 106;
+        // The icons stand left of the words: the start icon clears the longer first word
+        // by moving out to the left by half its extra width (a move right would put it
+        // on the far side of the word from the other icons).
+        const double longer = choice_1->font->string_width("Начать", choice_1->font_size) -
+                              choice_1->font->string_width("Start", choice_1->font_size);
+        icons[0]->position.x -= std::max(0.0, longer * 0.5);
         demo->scale = {0.5, 0.5};
         demo->pivot_offset = {20, -15};
+        demo->size = demo->size * 2.0;  // the same room on screen for the doubled font
         if (auto font1 = res_preloader->get<Font>("font1")) demo->font = Font::variation(font1, 1);
         demo->font_size = 32;
     }

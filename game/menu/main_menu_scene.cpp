@@ -61,7 +61,7 @@ void main_menu::build() {
     title[2] = sprite(logo, "title_3", "title_3", {36, 0});
     for (Sprite2D* t : title) t->scale = {2, 2};
     androd = sprite(logo, "androd", "androd", {0, 26});
-    demo = rich(logo, "demo", {-80, 40}, {160, 40}, "[center][color=#ffff00]");
+    demo = rich(logo, "demo", {-150, 40}, {300, 40}, "[center][color=#ffff00]");  // room for the longest line
     demo->add_image("cake", menu_texture("cake"));
     demo->visible = false;
     logo_timer = logo->make_child<Timer>("logo_timer", kLogoFadeTime, true, true);
