@@ -107,6 +107,10 @@ void main_menu::dif_text_change() {
     time_counter->size.x = width;
     page_counter->position = {0, last_line + step};
     page_counter->size.x = width;
+    // The page arrows flank the words at least as far apart as on the usual 176 px panel.
+    const double reach = std::max(centre - 8, 80.0);
+    dif_arrow_left->position.x = centre - reach;
+    dif_arrow_right->position.x = centre + reach;
     for (const MenuMode& m : menu_modes()) {
         if (m.page != dif.page) continue;
         const std::size_t i = &m - menu_modes().data();

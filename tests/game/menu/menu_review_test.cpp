@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/nodes/rich_text_label.h"
 #include "engine/render/nodes/sprite_2d.h"
 #include "game/menu/menu_modes.h"
@@ -57,6 +59,9 @@ TEST_P(BadgeCentres, BadgesStayOnTheirWordsWhereThePanelChangesWidth) {
         const double width = m->dif_choice->size.x > 0 ? m->dif_choice->size.x : m->dif_choice->get_content_size().x;
         EXPECT_DOUBLE_EQ(m->time_counter->size.x, width) << "the best time centred under the words";
         EXPECT_DOUBLE_EQ(m->page_counter->size.x, width);
+        const double reach = std::max(width * 0.5 - 8, 80.0);
+        EXPECT_DOUBLE_EQ(m->dif_arrow_left->position.x, width * 0.5 - reach) << "the arrows flank the words";
+        EXPECT_DOUBLE_EQ(m->dif_arrow_right->position.x, width * 0.5 + reach);
         for (const MenuMode& mode : menu_modes()) {
             if (mode.page != page) continue;
             const std::size_t i = static_cast<std::size_t>(&mode - menu_modes().data());
