@@ -3,6 +3,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/input/input.h"
 #include "engine/render/nodes/color_rect.h"
+#include "engine/render/nodes/label.h"
 #include "engine/render/nodes/rich_text_label.h"
 #include "engine/render/nodes/sprite_2d.h"
 #include "engine/render/shader.h"
@@ -87,9 +88,11 @@ void scenes_main_menu::build() {
     fragment_2 = the_door_1->make_child<ColorRect>("fragment_2", Vec2{427, 480}, Color(0.05, 0.05, 0.08));
     fragment_2->position = {0, -240};
     fragment_2->rotation_degrees = 90;
-    the_door_2 = make_child<ColorRect>("the_door_2", Vec2{854, 480}, Color(0.05, 0.05, 0.08));
-    the_door_2->position = {-427, -720};
+    // The door hangs from its lower edge: at height 240 it covers the screen.
+    the_door_2 = make_child<Node2D>("the_door_2");
+    the_door_2->position = {0, -240};
     the_door_2->visible = false;
+    the_door_2->make_child<ColorRect>("wing", Vec2{854, 480}, Color(0.05, 0.05, 0.08))->position = {-427, -480};
     auto* shader_1 = make_child<Node2D>("shader_1");
     shader_1->visible = false;
     shader_node = shader_1->make_child<ColorRect>("shader_node", Vec2{854, 480}, Color(1, 1, 1, 0.15));
@@ -103,6 +106,10 @@ void scenes_main_menu::build() {
     panel->scale.x = 0;
     panel->modulate.a = 0;
     panel->make_child<ColorRect>("frame", Vec2{200, 90}, Color(0, 0, 0, 0.9));
+    auto* question = panel->make_child<Label>("question", "Erase the progress?");
+    question->position = {0, 8};
+    question->size = {200, 24};
+    question->horizontal_alignment = HAlign::Center;
     yes = panel->make_child<MenuButton>("yes", Vec2{70, 30}, "Yes");
     yes->position = {20, 45};
     no = panel->make_child<MenuButton>("no", Vec2{70, 30}, "No");
@@ -318,7 +325,7 @@ void scenes_main_menu::activate_menu_1() {
             the_door_2->visible = true;
             auto tw = create_tween();
             tw->set_parallel(true)->set_trans(Trans::Cubic);
-            tw->tween_ref(the_door_2->position.y, 240.0 - 480.0, 1.0);
+            tw->tween_ref(the_door_2->position.y, 240.0, 1.0);
             fade_bgm(*tw, 1.0);
             tw->finished.connect(life(), [this] { scene_change(8, kDoorPause); });
             break;

@@ -58,7 +58,7 @@ public:
     Node2D* the_door_1 = nullptr;
     ColorRect* fragment_1 = nullptr;
     ColorRect* fragment_2 = nullptr;
-    ColorRect* the_door_2 = nullptr;
+    Node2D* the_door_2 = nullptr;
     ColorRect* shader_node = nullptr;
     Node2D* control_for_reset = nullptr;
     Node2D* panel = nullptr;
