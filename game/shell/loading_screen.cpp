@@ -17,7 +17,8 @@ void loading_screen::ready() {
 }
 
 void loading_screen::process(double) {
-    if (handed_over_) return;
+    // A newer request has already replaced this screen: its hand-over would bring back the older scene.
+    if (handed_over_ || is_queued_for_deletion()) return;
     // Scenes are made by code, so a load is ready at the first poll after the request.
     if (loading_status == Status::InProgress) {
         ++polls_;
@@ -36,7 +37,7 @@ void loading_screen::process(double) {
             // Said once: the screen stays black until F2 restarts the root scene.
             if (!reported_failure_) {
                 reported_failure_ = true;
-                std::fprintf(stderr, "Error. Could not load Resource (%s)\n", target_scene_path.c_str());
+                std::fprintf(stderr, "Error. Could not load Resource\n");
             }
             break;
         default:

@@ -107,6 +107,8 @@ void set_aside(const std::string& file_name, const std::string& why) {
     std::error_code ec;
     std::filesystem::remove(to, ec);
     std::filesystem::copy_file(from, to, ec);
+    // What cannot be copied (no longer a plain file) is moved aside whole, so the defaults can take its place.
+    if (ec) std::filesystem::rename(from, to, ec);
     std::fprintf(stderr, "quellmark: the record file %s was damaged (%s); a copy is kept as %s.corrupt\n",
                  file_name.c_str(), why.c_str(), file_name.c_str());
 }
