@@ -1,3 +1,5 @@
+#include "engine/render/nodes/color_rect.h"
+#include "engine/render/nodes/label.h"
 #include "game/menu/scenes_main_menu.h"
 #include "tests/game/menu/menu_fixture.h"
 
@@ -92,4 +94,31 @@ TEST_F(AlternativeMenu, ResetAndFillUseTheMainMenusRoutinesOnEveryField) {
     for (const ModeRecord& r : mode_records()) EXPECT_TRUE(filled.*r.beaten && filled.*r.beaten_with_food) << r.code;
     tap("up");
     EXPECT_EQ(alt->menu_pos, 1);
+}
+
+// The achievements door slides down to height 240, where its wing covers the whole screen.
+TEST_F(AlternativeMenu, AchievementsDoorEndsAtHeight240CoveringTheScreen) {
+    ASSERT_NE(open_alt(), nullptr);
+    taps({"up", "up", "up"});
+    ASSERT_EQ(alt->menu_pos, 4);
+    tap("confirm");
+    ASSERT_TRUE(alt->the_door_2->visible);
+    d.step(61);
+    EXPECT_DOUBLE_EQ(alt->the_door_2->position.y, 240.0);
+    auto* wing = alt->the_door_2->get<ColorRect>("wing");
+    ASSERT_NE(wing, nullptr);
+    const double top = alt->the_door_2->position.y + wing->position.y;
+    EXPECT_LE(top, -240.0);
+    EXPECT_GE(top + wing->size.y, 240.0);
+}
+
+// The reset panel asks its question above the two buttons.
+TEST_F(AlternativeMenu, ResetPanelShowsItsQuestion) {
+    ASSERT_NE(open_alt(), nullptr);
+    auto* q = alt->panel->get<Label>("question");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->text, "Erase the progress?");
+    taps({"down", "down", "confirm"});
+    ASSERT_EQ(alt->menu_can, 2);
+    EXPECT_TRUE(q->is_visible_in_tree());
 }

@@ -182,3 +182,20 @@ TEST(ProgressRecord, ResetAndDeveloperFill) {
     EXPECT_EQ(mode_record(15), nullptr);
     EXPECT_EQ(mode_record(14)->deaths_slot, 5);
 }
+
+// Something that is no plain file where a record belongs is moved aside whole,
+// so the defaults are written in its place and later changes are kept.
+TEST(RecordSetAside, ARecordPathHoldingAFolderIsMovedAsideAndTheDefaultsWritten) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    platform::set_data_dir_override(dir.path());
+    fs::create_directories(dir.path() / "save_1" / "inner");
+    savefile s = load_data<savefile>(savefile::kFile);
+    EXPECT_EQ(s.death_count, 0);
+    EXPECT_TRUE(fs::is_directory(dir.path() / "save_1.corrupt"));
+    ASSERT_TRUE(fs::is_regular_file(dir.path() / "save_1"));
+    s.death_count = 4;
+    EXPECT_TRUE(save_record(s, savefile::kFile));
+    EXPECT_EQ(load_data<savefile>(savefile::kFile).death_count, 4);
+    platform::set_data_dir_override(std::nullopt);
+}

@@ -37,6 +37,9 @@ protected:
         Node* c = m ? m->current_scene() : nullptr;
         return c ? c->name() : "";
     }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) tree.step_lockstep();
+    }
     int frames_until(const std::string& name, int limit = 60) {
         for (int i = 1; i <= limit; ++i) {
             tree.step_lockstep();
@@ -130,4 +133,30 @@ TEST_F(SceneSwitch, ResetRunStateRestoresTheRunButKeepsChoices) {
     EXPECT_EQ(g->difficulty, 3);
     EXPECT_TRUE(g->items);
     EXPECT_EQ(g->c_time_death_str, "1:23 ");
+}
+
+// Two requests in one frame: the later one wins and only one scene runs.
+TEST_F(SceneSwitch, TwoRequestsInOneFrameEndWithTheLaterSceneAlone) {
+    auto* m = tree.root()->make_child<MainScene>();
+    steps(20);
+    ASSERT_EQ(m->current_scene()->name(), "scene:scenes/select_language");
+    g->change_scene.emit(1);
+    g->change_scene.emit(6);
+    steps(20);
+    ASSERT_EQ(m->render_target()->child_count(), 1u);
+    EXPECT_EQ(m->current_scene()->name(), "scene:scenes/settings");
+}
+
+// A scene file that cannot be made leaves the black screen with the game's own log line.
+TEST_F(SceneSwitch, AFailedLoadLogsTheGamesLineOnce) {
+    auto* m = tree.root()->make_child<MainScene>();
+    steps(20);
+    for (auto& c : m->render_target()->children()) c->queue_free();
+    auto ls = std::make_unique<loading_screen>();
+    ls->target_scene_path = "scenes/not_a_scene";
+    m->render_target()->add_child(std::move(ls));
+    ::testing::internal::CaptureStderr();
+    steps(10);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, "Error. Could not load Resource\n");
 }
