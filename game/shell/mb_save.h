@@ -7,9 +7,11 @@ namespace qm::game {
 
 // The touch-layout record `mb_save`, file "mbsave". Positions are design
 // pixels of the 854x480 layout; both components of a scale are equal.
-struct mb_save {
+struct mb_save : RecordBase {
     static constexpr const char* kClass = "mb_save";
     static constexpr const char* kFile = "mbsave";
+    // What the layout editor can set: a stored value outside these takes its control's default.
+    static constexpr double kMinScale = 0.5, kMaxScale = 5.0, kMaxAlpha = 255, kMaxSideOffset = 1000;
 
     LayoutEntry jstick{{-208, -15}, {0.7, 0.7}};
     LayoutEntry bt_left{{40, 350}, {3.5, 3.5}};

@@ -33,13 +33,13 @@ void MobileControls::build_editor() {
     pos = info_label->make_child<Label>("pos", "Position = (x, y)");
     pos->position = {0, 18};
     pos->font_size = 12;
-    scale_slider = control->make_child<h_slider>("scale_slider", 0.5, 5.0, 0.1, 3.0);
+    scale_slider = control->make_child<h_slider>("scale_slider", mb_save::kMinScale, mb_save::kMaxScale, 0.1, 3.0);
     scale_slider->position = {317, 130};
     scale_slider->the_num->text = "- / 50";
     alpha_slider = control->make_child<h_slider>("alpha_slider", 0.0, 1.0, 0.01, 0.55);
     alpha_slider->position = {317, 180};
     alpha_slider->the_num->text = "- / 255";
-    side_offset_slider = control->make_child<h_slider>("side_offset_slider", 0.0, 1000.0, 1.0, 0.0);
+    side_offset_slider = control->make_child<h_slider>("side_offset_slider", 0.0, mb_save::kMaxSideOffset, 1.0, 0.0);
     side_offset_slider->position = {317, 230};
     side_offset_slider->the_num->text = "0 / 1000";
     scale_slider->value_changed.connect(life(), [this](double v) { on_scale_changed(v); });

@@ -87,9 +87,9 @@ std::optional<std::string> platform_read_impl(const std::string& file_name, bool
     return platform::read_file(p);
 }
 
-std::optional<json> parse_record(const std::string& text, const char* cls, std::string& why) {
+std::optional<nlohmann::ordered_json> parse_record(const std::string& text, const char* cls, std::string& why) {
     if (text.empty()) { why = "it is empty"; return std::nullopt; }
-    json j = json::parse(text, nullptr, false);
+    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
     if (j.is_discarded()) { why = "it is not a readable record"; return std::nullopt; }
     if (!j.is_object()) { why = "it holds no record"; return std::nullopt; }
     auto it = j.find("record");
@@ -100,23 +100,50 @@ std::optional<json> parse_record(const std::string& text, const char* cls, std::
     return j;
 }
 
-void set_aside(const std::string& file_name, const std::string& why) {
+void set_aside(const std::string& file_name, const std::vector<std::string>& problems) {
+    namespace fs = std::filesystem;
     auto dir = platform::data_dir();
     auto from = dir / file_name;
-    auto to = dir / (file_name + ".corrupt");
+    // Every damaged file keeps a copy of its own: the first free number is taken.
+    std::string copy;
     std::error_code ec;
-    std::filesystem::remove(to, ec);
-    std::filesystem::copy_file(from, to, ec);
+    for (int n = 1;; ++n) {
+        copy = file_name + ".corrupt-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(dir / copy, ec))) break;
+    }
+    fs::copy_file(from, dir / copy, ec);
     // What cannot be copied (no longer a plain file) is moved aside whole, so the defaults can take its place.
-    if (ec) std::filesystem::rename(from, to, ec);
-    std::fprintf(stderr, "quellmark: the record file %s was damaged (%s); a copy is kept as %s.corrupt\n",
-                 file_name.c_str(), why.c_str(), file_name.c_str());
+    if (ec) fs::rename(from, dir / copy, ec);
+    std::string why = problems.empty() ? "repaired" : problems.front();
+    if (problems.size() > 1) why += " and " + std::to_string(problems.size() - 1) + " more";
+    std::fprintf(stderr, "quellmark: the record file %s was damaged (%s); a copy is kept as %s\n", file_name.c_str(),
+                 why.c_str(), copy.c_str());
 }
 
-bool write_json(const std::string& file_name, const json& j) {
+bool write_json(const std::string& file_name, const nlohmann::ordered_json& j) {
     bool ok = platform::atomic_write(platform::data_dir() / file_name, j.dump(1, '\t') + "\n");
     if (!ok) std::fprintf(stderr, "quellmark: could not write the record file %s\n", file_name.c_str());
     return ok;
+}
+
+void remove_leftover_temporaries(const std::string& file_name) {
+    namespace fs = std::filesystem;
+    const std::string prefix = file_name + ".tmp-";
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(platform::data_dir(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0 && !it->is_directory(ec)) found.push_back(it->path());
+    for (const fs::path& p : found)
+        if (fs::remove(p, ec))
+            std::fprintf(stderr, "quellmark: removed %s, left by a write that was cut short\n",
+                         p.filename().string().c_str());
+}
+
+nlohmann::ordered_json unknown_entries(const nlohmann::ordered_json& stored, const nlohmann::ordered_json& known) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (auto& [k, v] : stored.items())
+        if (!known.contains(k)) out[k] = v;
+    return out;
 }
 
 }  // namespace record_detail
@@ -147,14 +174,16 @@ void repair_range(int& v, int lo, int hi, int def, LoadReport& report, const cha
     if (v >= lo && v <= hi) return;
     v = def;
     report.repaired = true;
-    report.problems.push_back(std::string("field ") + name + " is out of range");
+    report.problems.push_back(std::string("field ") + name + " is out of range, read as " + std::to_string(def));
 }
 
 void repair_finite(double& v, double lo, double hi, double def, LoadReport& report, const char* name) {
     if (std::isfinite(v) && v >= lo && v <= hi) return;
-    v = std::isfinite(v) ? std::clamp(v, lo, hi) : def;
+    v = def;
     report.repaired = true;
-    report.problems.push_back(std::string("field ") + name + " is out of range");
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", def);
+    report.problems.push_back(std::string("field ") + name + " is out of range, read as " + shown);
 }
 
 }  // namespace qm::game

@@ -18,8 +18,16 @@ struct LayoutEntry {
 };
 
 // Reads and writes a record's fields as one JSON object: {"record": class,
-// field: value, ...}. A record type provides kClass and
-// `template <class V> void visit(V& v)` calling v(name, member) per field.
+// field: value, ...}. A record type derives from RecordBase and provides
+// kClass and `template <class V> void visit(V& v)` calling v(name, member)
+// per field.
+
+// Fields a file holds that this build does not know (a file from a newer
+// version): kept in the file's order and written back after the known ones.
+struct RecordBase {
+    nlohmann::ordered_json unknown_fields = nlohmann::ordered_json::object();
+};
+
 // What a load found wrong with the stored data.
 struct LoadReport {
     bool file_missing = false;
@@ -46,7 +54,7 @@ bool from_json_value(const nlohmann::json& j, std::vector<double>& v);
 bool from_json_value(const nlohmann::json& j, LayoutEntry& v);
 
 struct Writer {
-    nlohmann::json& out;
+    nlohmann::ordered_json& out;
     template <class T>
     void operator()(const char* name, const T& v) { out[name] = to_json_value(v); }
 };
@@ -65,9 +73,14 @@ struct Reader {
 };
 
 std::string file_path(const std::string& file_name);
-std::optional<nlohmann::json> parse_record(const std::string& text, const char* cls, std::string& why);
-void set_aside(const std::string& file_name, const std::string& why);
-bool write_json(const std::string& file_name, const nlohmann::json& j);
+std::optional<nlohmann::ordered_json> parse_record(const std::string& text, const char* cls, std::string& why);
+// Copies a damaged file aside under the next free "<name>.corrupt-N" and says so on stderr.
+void set_aside(const std::string& file_name, const std::vector<std::string>& problems);
+bool write_json(const std::string& file_name, const nlohmann::ordered_json& j);
+// Removes the temporary files "<name>.tmp-*" that a write killed midway left beside the record.
+void remove_leftover_temporaries(const std::string& file_name);
+// The stored entries that none of `known`'s keys name, in the stored order.
+nlohmann::ordered_json unknown_entries(const nlohmann::ordered_json& stored, const nlohmann::ordered_json& known);
 }  // namespace record_detail
 
 namespace record_detail {
@@ -77,32 +90,46 @@ inline std::optional<std::string> platform_read(const std::string& file_name, Lo
     return record_detail::platform_read_impl(file_name, report.file_missing);
 }
 
+// The record as it is written: the class, the fields in the record's order,
+// the record's extra entries, then the fields this build does not know.
 template <class R>
-nlohmann::json record_to_json(const R& r) {
-    nlohmann::json j = nlohmann::json::object();
+nlohmann::ordered_json record_to_ordered_json(const R& r) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["record"] = R::kClass;
     record_detail::Writer w{j};
     const_cast<R&>(r).visit(w);
-    r.write_extra(j);
+    nlohmann::json extra = nlohmann::json::object();
+    r.write_extra(extra);
+    for (auto& [k, v] : extra.items()) j[k] = v;
+    for (auto& [k, v] : r.unknown_fields.items())
+        if (!j.contains(k)) j[k] = v;
     return j;
+}
+
+template <class R>
+nlohmann::json record_to_json(const R& r) {
+    return nlohmann::json(record_to_ordered_json(r));
 }
 
 // Writes the whole record to its file in the data folder, replacing it atomically.
 // A failed write is not reported to the player: play goes on with what is in memory.
 template <class R>
 bool save_record(const R& r, const std::string& file_name) {
-    return record_detail::write_json(file_name, record_to_json(r));
+    return record_detail::write_json(file_name, record_to_ordered_json(r));
 }
 
 // The load rule every owner shares: a stored record of the owner's class is
 // returned with its fields over the class defaults; a missing file gets the
-// defaults written at once. A damaged file or one of another kind is set aside
-// as "<name>.corrupt" (a line on stderr) and the defaults are used and written.
+// defaults written at once. A damaged file or one of another kind is copied
+// aside as "<name>.corrupt-N" (a line on stderr) and the defaults, or the
+// repaired values, are used and written. Fields the build does not know are
+// kept and written back.
 template <class R>
 R load_data(const std::string& file_name, LoadReport* report_out = nullptr) {
     using namespace record_detail;
     LoadReport report;
     R rec;
+    remove_leftover_temporaries(file_name);
     auto text = platform_read(file_name, report);
     if (report.file_missing) {
         save_record(rec, file_name);
@@ -113,15 +140,17 @@ R load_data(const std::string& file_name, LoadReport* report_out = nullptr) {
         if (!parsed) {
             report.unusable = true;
             report.problems.push_back(why);
-            set_aside(file_name, why);
+            set_aside(file_name, report.problems);
             save_record(rec, file_name);
         } else {
-            Reader rd{*parsed, report};
+            const nlohmann::json stored(*parsed);
+            Reader rd{stored, report};
             rec.visit(rd);
-            rec.read_extra(*parsed, report);
+            rec.read_extra(stored, report);
             rec.repair(report);
+            rec.unknown_fields = unknown_entries(*parsed, record_to_ordered_json(R{}));
             if (report.repaired) {
-                set_aside(file_name, report.problems.empty() ? "repaired" : report.problems.front());
+                set_aside(file_name, report.problems);
                 save_record(rec, file_name);
             }
         }
@@ -136,6 +165,7 @@ void repair_time_text(std::string& text, LoadReport& report, const char* name);
 // Pads a short array with zeros (an older file is not damage, so this flags nothing).
 void pad_length(std::vector<int>& v, std::size_t n);
 void pad_length(std::vector<double>& v, const std::vector<double>& defaults);
+// A value outside [lo, hi] (or not a number) is not trusted: it takes its default.
 void repair_range(int& v, int lo, int hi, int def, LoadReport& report, const char* name);
 void repair_finite(double& v, double lo, double hi, double def, LoadReport& report, const char* name);
 

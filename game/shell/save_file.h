@@ -9,7 +9,7 @@
 namespace qm::game {
 
 // The progress record `savefile`, file "save_1".
-struct savefile {
+struct savefile : RecordBase {
     static constexpr const char* kClass = "savefile";
     static constexpr const char* kFile = "save_1";
 

@@ -9,7 +9,7 @@ void setting_save::repair(LoadReport& report) {
     repair_range(current_bord_line, 0, kLineThemes - 1, 3, report, "current_bord_line");
     repair_range(current_bord_effect, 0, kEffects - 1, 0, report, "current_bord_effect");
     repair_range(current_resolution, 0, 1, 0, report, "current_resolution");
-    repair_finite(master_volume, -80.0, 24.0, 0.0, report, "master_volume");
+    repair_finite(master_volume, kMinVolumeDb, kMaxVolumeDb, 0.0, report, "master_volume");
 }
 
 }  // namespace qm::game

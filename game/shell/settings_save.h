@@ -4,10 +4,12 @@
 namespace qm::game {
 
 // The settings record `setting_save`, file "s_save".
-struct setting_save {
+struct setting_save : RecordBase {
     static constexpr const char* kClass = "setting_save";
     static constexpr const char* kFile = "s_save";
     static constexpr int kBorderModes = 20, kLineThemes = 17, kEffects = 11;
+    // The settings screen's volume bar spans this range; a stored volume outside it is not trusted.
+    static constexpr double kMinVolumeDb = -40.0, kMaxVolumeDb = 6.0;
 
     bool is_lang_chosen = false;
     int language = 0;            // 0 English, 1 Russian

@@ -74,7 +74,7 @@ TEST_F(Records, AnOlderProgressFileKeepsItsValuesAndGainsTheRest) {
     LoadReport r;
     auto p = load_data<savefile>(savefile::kFile, &r);
     EXPECT_FALSE(r.unusable);
-    EXPECT_FALSE(exists("save_1.corrupt"));
+    EXPECT_FALSE(exists("save_1.corrupt-1"));
     EXPECT_EQ(p.death_count, 4);
     EXPECT_TRUE(p.normal_mode_beaten);
     EXPECT_EQ(p.n_timer, 99.5);
@@ -108,30 +108,97 @@ TEST_F(Records, DamagedFilesLoadWithDefaultsAndAreKeptAside) {
         {"wrong types", R"({"record":"setting_save","language":"ru","master_volume":[1],"menu_remix":2})", false},
         {"out of range", R"({"record":"setting_save","current_border":99,"current_bord_line":-1,"current_bord_effect":400})", false},
         {"huge volume", R"({"record":"setting_save","master_volume":1e308,"language":1})", false},
+        {"loud volume", R"({"record":"setting_save","master_volume":24,"language":1})", false},
     };
+    int n = 0;
     for (const Case& c : cases) {
-        fs::remove(dir.path() / "s_save.corrupt");
         put("s_save", c.text);
         LoadReport r;
         auto s = load_data<setting_save>(setting_save::kFile, &r);
         EXPECT_EQ(r.unusable, c.unusable) << c.name;
         EXPECT_TRUE(r.unusable || r.repaired) << c.name;
-        EXPECT_TRUE(exists("s_save.corrupt")) << c.name;
-        EXPECT_EQ(get("s_save.corrupt"), c.text) << c.name;
+        // Each damaged file keeps a numbered copy of its own.
+        std::string copy = "s_save.corrupt-" + std::to_string(++n);
+        EXPECT_TRUE(exists(copy)) << c.name;
+        EXPECT_EQ(get(copy), c.text) << c.name;
         EXPECT_GE(s.current_border, 0);
         EXPECT_LE(s.current_border, 19);
         EXPECT_GE(s.current_bord_line, 0);
         EXPECT_LE(s.current_bord_line, 16);
-        EXPECT_LE(s.master_volume, 24.0) << c.name;
         // What is now on disk loads cleanly.
         LoadReport again;
         auto s2 = load_data<setting_save>(setting_save::kFile, &again);
         EXPECT_FALSE(again.unusable || again.repaired) << c.name;
         EXPECT_EQ(record_to_json(s2), record_to_json(s)) << c.name;
     }
+    EXPECT_EQ(get("s_save.corrupt-1"), "");
+    EXPECT_FALSE(exists("s_save.corrupt-" + std::to_string(n + 1)));
     // Good fields of a partly damaged file survive.
     put("s_save", R"({"record":"setting_save","language":"ru","menu_remix":2})");
     EXPECT_EQ(load_data<setting_save>(setting_save::kFile).menu_remix, 2);
+}
+
+// A volume the settings bar cannot hold is not pulled to the bar's end: it
+// plays at the default 0 dB.
+TEST_F(Records, AVolumeOutsideTheBarIsReadAsZeroDecibels) {
+    for (const char* v : {"1e308", "24", "-1e9", "6.5"}) {
+        put("s_save", std::string(R"({"record":"setting_save","master_volume":)") + v + "}");
+        EXPECT_EQ(load_data<setting_save>(setting_save::kFile).master_volume, 0.0) << v;
+    }
+    for (double v : {setting_save::kMinVolumeDb, -12.04, setting_save::kMaxVolumeDb}) {
+        put("s_save", R"({"record":"setting_save","master_volume":)" + nlohmann::json(v).dump() + "}");
+        EXPECT_EQ(load_data<setting_save>(setting_save::kFile).master_volume, v);
+    }
+}
+
+// A file from a newer build holds fields this one does not know: they are
+// written back untouched, and the keys keep one order from write to write.
+TEST_F(Records, UnknownFieldsSurviveARewriteInAStableOrder) {
+    put("s_save", R"({"zeta":[1,{"b":2}],"record":"setting_save","language":1,"alpha":"x","master_volume":-3})");
+    auto s = load_data<setting_save>(setting_save::kFile);
+    EXPECT_EQ(s.language, 1);
+    s.menu_remix = 2;
+    ASSERT_TRUE(save_record(s, setting_save::kFile));
+    auto j = nlohmann::ordered_json::parse(get("s_save"));
+    std::vector<std::string> keys;
+    for (auto& [k, v] : j.items()) keys.push_back(k);
+    ASSERT_EQ(keys.size(), 19u);
+    EXPECT_EQ(keys.front(), "record");
+    EXPECT_EQ(keys[1], "is_lang_chosen");
+    EXPECT_EQ(keys[16], "game_over_type");
+    EXPECT_EQ(keys[17], "zeta");
+    EXPECT_EQ(keys[18], "alpha");
+    EXPECT_EQ(j["zeta"], nlohmann::ordered_json::parse(R"([1,{"b":2}])"));
+    EXPECT_EQ(j["menu_remix"], 2);
+    const std::string first = get("s_save");
+    ASSERT_TRUE(save_record(load_data<setting_save>(setting_save::kFile), setting_save::kFile));
+    EXPECT_EQ(get("s_save"), first);
+
+    // The progress record keeps them beside its version entries.
+    put("save_1", R"({"record":"savefile","metadata":{"mirror_mode_timer":"0:00"},"new_battle_beaten":true})");
+    auto p = load_data<savefile>(savefile::kFile);
+    ++p.death_count;
+    ASSERT_TRUE(save_record(p, savefile::kFile));
+    auto pj = nlohmann::json::parse(get("save_1"));
+    EXPECT_EQ(pj["new_battle_beaten"], true);
+    EXPECT_EQ(pj["metadata"]["mirror_mode_timer"], "0:00");
+    EXPECT_EQ(pj["death_count"], 1);
+}
+
+// A write killed midway leaves its temporary file; the next load of that
+// record removes it and nothing else.
+TEST_F(Records, TemporariesOfKilledWritesAreRemovedAtTheNextLoad) {
+    put("s_save.tmp-a1B2c3", R"({"record":"setting_save","lang)");
+    put("s_save.tmp-Zz9yY8", "");
+    put("save_1.tmp-q1w2e3", "x");
+    put("s_save.corrupt-1", "kept");
+    load_data<setting_save>(setting_save::kFile);
+    EXPECT_FALSE(exists("s_save.tmp-a1B2c3"));
+    EXPECT_FALSE(exists("s_save.tmp-Zz9yY8"));
+    EXPECT_TRUE(exists("save_1.tmp-q1w2e3"));
+    EXPECT_TRUE(exists("s_save.corrupt-1"));
+    load_data<savefile>(savefile::kFile);
+    EXPECT_FALSE(exists("save_1.tmp-q1w2e3"));
 }
 
 TEST_F(Records, BadTimeTextsAndUnusableTouchLayoutsAreRepaired) {
@@ -192,7 +259,7 @@ TEST(RecordSetAside, ARecordPathHoldingAFolderIsMovedAsideAndTheDefaultsWritten)
     fs::create_directories(dir.path() / "save_1" / "inner");
     savefile s = load_data<savefile>(savefile::kFile);
     EXPECT_EQ(s.death_count, 0);
-    EXPECT_TRUE(fs::is_directory(dir.path() / "save_1.corrupt"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "save_1.corrupt-1"));
     ASSERT_TRUE(fs::is_regular_file(dir.path() / "save_1"));
     s.death_count = 4;
     EXPECT_TRUE(save_record(s, savefile::kFile));
