@@ -12,4 +12,13 @@ namespace qm::game {
 const std::vector<Arrangement>& battle_arrangements();
 const Arrangement* battle_arrangement(std::string_view name);
 
+// What every arrangement starts from: the first one's band (square lead,
+// chip bass in octaves, a rock beat).
+Arrangement base_arrangement(const char* name);
+
+// Voices for arrangements.
+Instrument voice(Wave w, Envelope e, float volume, float pan = 0.0f);
+Instrument pulse_voice(float duty, Envelope e, float volume, float pan = 0.0f);
+Instrument with_vibrato(Instrument in, float depth, float rate = 5.5f, float delay = 0.2f);
+
 }  // namespace qm::game

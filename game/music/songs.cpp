@@ -5,6 +5,8 @@
 
 #include "game/music/arrangements.h"
 #include "game/music/battle_theme.h"
+#include "game/music/ostreva_theme.h"
+#include "game/music/wyx_theme.h"
 #include "game/sound/sequence_stream.h"
 
 namespace qm::game {
@@ -18,10 +20,20 @@ const std::vector<std::string>& battle_song_names() {
     return names;
 }
 
-const std::vector<std::string>& song_names() { return battle_song_names(); }
+const std::vector<std::string>& song_names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v = battle_song_names();
+        for (const auto& a : wyx_arrangements()) v.push_back(a.name);
+        v.push_back(kOstrevaSong);
+        return v;
+    }();
+    return names;
+}
 
 std::shared_ptr<const Sequence> song_sequence(std::string_view name) {
     if (const Arrangement* a = battle_arrangement(name)) return compose_battle_theme(*a);
+    if (const Arrangement* a = wyx_arrangement(name)) return compose_wyx_theme(*a);
+    if (name == kOstrevaSong) return compose_ostreva_theme();
     return nullptr;
 }
 

@@ -9,8 +9,15 @@
 
 namespace qm::game {
 
-// Every song of the game by name. A song is a Sequence (notes, instruments
-// and an exact length) composed in code; more songs are more rows of the table.
+// The variant battles' songs: the WYX battle's two (178.0 s each; the first
+// is its `mus_1`, the remix its `mus_2`) and the Ostreva battle's own (90.0 s).
+inline constexpr const char* kWyxSong = "bgm_wyx_qmk1";
+inline constexpr const char* kWyxRemixSong = "wyx_qmk_quarn_remix";
+inline constexpr const char* kOstrevaSong = "bgm_ostreva";
+
+// Every song of the game by name: the main battle's six, then the variant
+// battles' three. A song is a Sequence (notes, instruments and an exact
+// length) composed in code; more songs are more rows of the table.
 const std::vector<std::string>& song_names();
 // The six song choices of the main battle, in the settings' order (0 to 5).
 const std::vector<std::string>& battle_song_names();
