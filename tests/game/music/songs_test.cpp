@@ -16,6 +16,7 @@
 #include "game/music/songs.h"
 #include "game/music/sung_lines.h"
 #include "game/sound/sequence_stream.h"
+#include "tests/game/music/song_renders.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -42,29 +43,10 @@ std::vector<std::string> rendered_names() {
     return {"singing_qmk_rus_1"};
 }
 
-// The songs, rendered on the worker threads once for all tests here.
+// The songs, rendered once for all tests here.
 const std::map<std::string, std::shared_ptr<PcmStream>>& rendered() {
-    static const auto all = [] {
-        std::vector<std::shared_ptr<SequenceStream>> streams;
-        for (const auto& name : rendered_names()) {
-            streams.push_back(std::make_shared<SequenceStream>(song_sequence(name), false));
-            streams.back()->acquire();
-        }
-        std::map<std::string, std::shared_ptr<PcmStream>> out;
-        for (std::size_t i = 0; i < streams.size(); ++i) {
-            streams[i]->wait_ready();
-            out[rendered_names()[i]] = streams[i]->samples();
-        }
-        return out;
-    }();
+    static const auto all = render_songs(rendered_names());
     return all;
-}
-
-double rms(const PcmStream& s, double from, double to) {
-    const auto a = static_cast<std::size_t>(from * 48000), b = static_cast<std::size_t>(to * 48000);
-    double sum = 0;
-    for (std::size_t i = a * 2; i < b * 2; ++i) sum += double(s.samples()[i]) * s.samples()[i];
-    return std::sqrt(sum / double((b - a) * 2)) / 32768.0;
 }
 
 }  // namespace

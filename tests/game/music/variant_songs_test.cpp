@@ -13,6 +13,7 @@
 #include "game/music/songs.h"
 #include "game/music/wyx_theme.h"
 #include "game/sound/sequence_stream.h"
+#include "tests/game/music/song_renders.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -26,27 +27,8 @@ const std::vector<std::string> kRendered = {kWyxSong, kWyxRemixSong, kOstrevaSon
 #endif
 
 const std::map<std::string, std::shared_ptr<PcmStream>>& rendered() {
-    static const auto all = [] {
-        std::vector<std::shared_ptr<SequenceStream>> streams;
-        for (const auto& name : kRendered) {
-            streams.push_back(std::make_shared<SequenceStream>(song_sequence(name), false));
-            streams.back()->acquire();
-        }
-        std::map<std::string, std::shared_ptr<PcmStream>> out;
-        for (std::size_t i = 0; i < streams.size(); ++i) {
-            streams[i]->wait_ready();
-            out[kRendered[i]] = streams[i]->samples();
-        }
-        return out;
-    }();
+    static const auto all = render_songs(kRendered);
     return all;
-}
-
-double rms(const PcmStream& s, double from, double to) {
-    const auto a = static_cast<std::size_t>(from * 48000), b = static_cast<std::size_t>(to * 48000);
-    double sum = 0;
-    for (std::size_t i = a * 2; i < b * 2; ++i) sum += double(s.samples()[i]) * s.samples()[i];
-    return std::sqrt(sum / double((b - a) * 2)) / 32768.0;
 }
 
 // Where each song's fight starts (after its quiet intro) and where its last chord falls.
