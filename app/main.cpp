@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/gles3/gles3_renderer.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
 constexpr double kSleepSlack = 0.002;  // SDL_Delay wakes late by about this much
 
-int fail(const std::string& why) {
-    std::string msg = "Quellmark cannot start: this system gave it no OpenGL ES 3.0 drawing context.\n\n" + why;
+int fail(const std::string& why, const char* what = "this system gave it no OpenGL ES 3.0 drawing context") {
+    std::string msg = std::string("Quellmark cannot start: ") + what + ".\n\n" + why;
     std::fprintf(stderr, "quellmark: %s\n", msg.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quellmark", msg.c_str(), nullptr);
     return 1;
@@ -28,7 +29,8 @@ int fail(const std::string& why) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    if (int rc = qm::app::check_command_line(argc, argv, stderr)) return rc;
     qm::set_sdl_input_hints();  // before SDL starts
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail(SDL_GetError());
 
@@ -40,6 +42,16 @@ int main(int, char**) {
     std::shared_ptr<qm::Renderer> gl = qm::Gles3Renderer::create(window, &why);
     if (!gl) {
         int rc = fail(why);
+        SDL_Quit();
+        return rc;
+    }
+    // With no display SDL falls back to drawing offscreen: a window nobody
+    // sees. That is only right when it was asked for (SDL_VIDEODRIVER=offscreen).
+    if (const char* driver = qm::app::unrequested_headless_driver()) {
+        gl.reset();
+        int rc = fail(std::string("SDL found no display and fell back to its ") + driver +
+                          " driver; set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to run unseen.",
+                      "no display was found");
         SDL_Quit();
         return rc;
     }

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 std::optional<fs::path> g_data_override;
 std::optional<std::string> g_os_override;
-std::function<void(const std::string&)> g_link_recorder;
 }  // namespace
 
 void set_data_dir_override(std::optional<fs::path> dir) { g_data_override = std::move(dir); }
@@ -100,30 +99,6 @@ std::string os_name() {
 bool is_desktop() {
     auto n = os_name();
     return n != "Android" && n != "iOS";
-}
-
-bool is_web_address(const std::string& url) {
-    auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
-    std::size_t host = starts("https://") ? 8 : starts("http://") ? 7 : 0;
-    if (host == 0 || host >= url.size() || url[host] == '/') return false;  // no host
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '\\' || c == '`') return false;
-    return true;
-}
-
-void set_link_recorder(std::function<void(const std::string&)> recorder) { g_link_recorder = std::move(recorder); }
-
-bool open_link(const std::string& url) {
-    if (!is_web_address(url)) {
-        std::fprintf(stderr, "quellmark: refused to open a link that is not a web address\n");
-        return false;
-    }
-    if (g_link_recorder) { g_link_recorder(url); return true; }
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        std::fprintf(stderr, "quellmark: could not open the link: %s\n", SDL_GetError());
-        return false;
-    }
-    return true;
 }
 
 }  // namespace qm::platform

@@ -24,8 +24,10 @@ std::string os_name();
 void set_os_name_override(std::optional<std::string> name);
 bool is_desktop();
 
-// Opens an http(s) address in the system browser through SDL (no shell).
-// Anything else is refused. In tests, set a recorder to capture instead.
+// Opens an http(s) address in the system browser (the opener program gets
+// the address as one argument, never through a shell). Anything else is
+// refused; a system without an opener, or an opener that fails, is said on
+// stderr. In tests, set a recorder to capture instead.
 bool open_link(const std::string& url);
 void set_link_recorder(std::function<void(const std::string&)> recorder);
 bool is_web_address(const std::string& url);

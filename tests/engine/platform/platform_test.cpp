@@ -3,6 +3,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+
+#include <unistd.h>
 
 #include <sys/resource.h>
 
@@ -129,4 +132,68 @@ TEST(OpenLink, OnlyWebAddressesAreOpenedAndTestsRecordThem) {
     EXPECT_TRUE(platform::open_link("http://example.org"));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/game?id=1&x=%20", "http://example.org"}));
     platform::set_link_recorder(nullptr);
+}
+
+namespace {
+
+// Puts PATH on one folder for a test and restores it after.
+class PathOverride {
+public:
+    explicit PathOverride(const fs::path& dir) {
+        const char* old = std::getenv("PATH");
+        saved_ = old ? old : "";
+        ::setenv("PATH", dir.c_str(), 1);
+    }
+    ~PathOverride() { ::setenv("PATH", saved_.c_str(), 1); }
+
+private:
+    std::string saved_;
+};
+
+// A stand-in opener that writes its arguments, one per line, and exits with `status`.
+void fake_opener(const fs::path& dir, const fs::path& out, int status) {
+    write_plain(dir / "xdg-open", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out.string() +
+                                      ".part'\n/bin/mv '" + out.string() + ".part' '" + out.string() + "'\nexit " +
+                                      std::to_string(status) + "\n");
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+}
+
+bool wait_for(const std::function<bool()>& done) {
+    for (int i = 0; i < 300 && !done(); ++i) ::usleep(10000);
+    return done();
+}
+
+}  // namespace
+
+TEST(OpenLink, ASystemWithoutAnOpenerSaysTheLinkCouldNotBeOpened) {
+    test::TempDir tmp;
+    PathOverride path(tmp.path());
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(platform::open_link("https://example.org/game"));
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("could not be opened"), std::string::npos) << err;
+}
+
+// The address reaches the opener as one argument, untouched: no shell reads it.
+TEST(OpenLink, TheOpenerGetsTheAddressAsOneArgumentAndItsFailureIsSaid) {
+    test::TempDir tmp;
+    const std::string url = "https://example.org/a;b&c=$(id)|d>e";
+    fake_opener(tmp.path(), tmp.path() / "args", 0);
+    {
+        PathOverride path(tmp.path());
+        EXPECT_TRUE(platform::open_link(url));
+    }
+    ASSERT_TRUE(wait_for([&] { return fs::exists(tmp.path() / "args"); }));
+    EXPECT_EQ(platform::read_file(tmp.path() / "args").value_or(""), url + "\n");
+
+    fake_opener(tmp.path(), tmp.path() / "args2", 3);
+    ::testing::internal::CaptureStderr();
+    {
+        PathOverride path(tmp.path());
+        EXPECT_TRUE(platform::open_link(url));
+    }
+    ASSERT_TRUE(wait_for([&] { return fs::exists(tmp.path() / "args2"); }));
+    ::usleep(500000);  // the opener's end is awaited on a thread of its own
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("could not be opened"), std::string::npos) << err;
 }
