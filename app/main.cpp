@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/render/gles3/gles3_renderer.h"
 #include "engine/scene/viewport.h"
 #include "game/boot/game.h"
+#include "game/shell/services.h"
 
 namespace {
 
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
         // The audio device (SDL's sound card, or the null device with a note on
         // stderr) is opened by Game for a game that is not headless.
         qm::game::Game game(options);
+        qm::game::LaunchSeed seed{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()};
+        game.tree().set_service<qm::game::LaunchSeed>(&seed);
         game.boot();
 
         // SDL events go to the input layer, with pointer positions mapped into

@@ -11,6 +11,7 @@ void bt_chooser::input(const InputEvent& ev) {
     Vec2 l = to_local(ev.position);
     if (l.x < 0 || l.y < 0 || l.x >= size.x || l.y >= size.y) return;
     the_owner->choose_bt(ind);
+    the_owner->grab_at(ev.position);
 }
 
 void bt_chooser::draw(Canvas& canvas) {

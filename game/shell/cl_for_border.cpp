@@ -16,6 +16,7 @@
 #include "game/shell/global_script.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/scr_for_rainbow.h"
+#include "game/shell/services.h"
 #include "game/shell/touch_button.h"
 
 namespace qm::game {
@@ -78,6 +79,8 @@ cl_for_border::cl_for_border() : Node("g_border") {
 GlobalScript* cl_for_border::g() const { return GlobalScript::of(*this); }
 
 void cl_for_border::ready() {
+    // The kaleidoscope's draws differ from launch to launch.
+    if (auto* seed = tree()->service<LaunchSeed>()) rng.seed_with(seed->value ^ 0xb0de7);
     set_process_input(true);
     layout();
     start_up();

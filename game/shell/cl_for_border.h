@@ -67,7 +67,7 @@ public:
     static constexpr double kEffectResizeWait = 0.01;
     static constexpr double kEffectMargin = 20;
 
-    // The kaleidoscope's draws; tests may seed it.
+    // The kaleidoscope's draws: seeded per launch by the app, fixed in tests.
     Random rng{0xb0de7};
 
 protected:

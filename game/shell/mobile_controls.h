@@ -84,6 +84,9 @@ public:
     void _on_bt_nastroyki_pressed();
     void turn_settings(bool a = true);
     void choose_bt(int ind = 0);
+    // The touch that chose the drag target holds it where it landed: the
+    // grab offset becomes the control's place less that point.
+    void grab_at(Vec2 content_point);
     void set_can_nastroyki(bool v) override { can_nastroyki = v; }
 
     // --- the editor's widgets

@@ -219,16 +219,21 @@ void MobileControls::choose_bt(int ind) {
     ch = target;
     chosen = target ? ind : 0;
     if (!target) return;
-    if (ind == 8) pos_offset = joystick->size * -0.5;
+    // Without a touch to hold it by, the control's middle comes under the pointer.
+    if (ind == 8) pos_offset = joystick->size * target->scale.x * -0.5;
     else pos_offset = Vec2{kButtonW, kButtonH} * target->scale.x * -0.5;
     info_label->text = control_name(ind);
+}
+
+void MobileControls::grab_at(Vec2 content_point) {
+    if (ch) pos_offset = ch->position - control->to_local(content_point);
 }
 
 void MobileControls::drag_to(Vec2 content_point) {
     if (!ch) return;
     ch->position = control->to_local(content_point) + pos_offset;
     if (LayoutEntry* e = layout_entry(chosen)) e->position = ch->position;
-    Vec2 shown = chosen == 8 ? ch->position + joystick->size * 0.5 : ch->position;
+    Vec2 shown = chosen == 8 ? ch->position + joystick->size * joystick->scale.x * 0.5 : ch->position;
     int l = language();
     if (l == 0 || l == 1)
         pos->text = std::string(l == 0 ? "Position = (" : "Позиция = (") + whole(shown.x) + ", " + whole(shown.y) + ")";

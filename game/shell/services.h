@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 namespace qm::game {
 
 // What the shell asks of the program around it. The app and the test driver
@@ -18,6 +20,13 @@ class RootSceneHost {
 public:
     virtual ~RootSceneHost() = default;
     virtual void restart_root_scene() = 0;
+};
+
+// A seed drawn once per launch for the cosmetic draws that should differ
+// from launch to launch. The app installs it; headless tests have none, so
+// their draws keep their fixed seeds.
+struct LaunchSeed {
+    std::uint64_t value = 0;
 };
 
 }  // namespace qm::game

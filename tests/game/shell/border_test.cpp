@@ -10,6 +10,7 @@
 #include "game/shell/border_modes.h"
 #include "game/shell/border_ring.h"
 #include "game/shell/scr_for_rainbow.h"
+#include "game/shell/services.h"
 #include "game/shell/touch_button.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -293,4 +294,28 @@ TEST(BorderAtLaunch, ASavedCopyReturnsWithItsEffect) {
     EXPECT_TRUE(b.effect->visible);
     ASSERT_NE(b.effect->material->shader(), nullptr);
     EXPECT_EQ(b.effect->material->shader()->name(), "water_2d");
+}
+
+// The app hands the border a seed drawn per launch; without one (headless
+// tests) the draws keep their fixed seed.
+TEST(BorderSeed, TheKaleidoscopeDrawsDifferFromLaunchToLaunch) {
+    auto draws = [](const LaunchSeed* seed) {
+        test::GameDriver d;
+        if (seed) d.tree().set_service<LaunchSeed>(const_cast<LaunchSeed*>(seed));
+        d.boot();
+        d.step(2);
+        auto& b = *d.get<cl_for_border>("g_border");
+        std::vector<double> out;
+        for (int i = 0; i < 4; ++i) {
+            ShaderMaterial m;
+            apply_bg_effect(5, m, *b.rp, b.rng);
+            for (const char* p : {"segments", "polarAngle", "sourceAngle"}) out.push_back(m.get_number(p));
+        }
+        return out;
+    };
+    const LaunchSeed one{1}, two{2};
+    EXPECT_EQ(draws(nullptr), draws(nullptr));
+    EXPECT_EQ(draws(&one), draws(&one));
+    EXPECT_NE(draws(&one), draws(&two));
+    EXPECT_NE(draws(&one), draws(nullptr));
 }

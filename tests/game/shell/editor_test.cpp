@@ -95,7 +95,7 @@ TEST_F(Editor, TheJoystickIsDraggedByItsCentreAndTheSlidersActAfterUnfocus) {
     drag({200, 300});
     touch({200, 300}, false);
     EXPECT_EQ(mc().pos->text, "Position = (200, 300)");
-    EXPECT_EQ(mc().mbsave.jstick.position, j.size * -0.5 + Vec2(200, 300));
+    EXPECT_EQ(mc().mbsave.jstick.position, j.size * j.scale.x * -0.5 + Vec2(200, 300));
 
     // Sliders are locked until the unfocus area hands the target over.
     EXPECT_FALSE(mc().alpha_slider->live());
@@ -118,6 +118,28 @@ TEST_F(Editor, TheJoystickIsDraggedByItsCentreAndTheSlidersActAfterUnfocus) {
     EXPECT_TRUE(j.running());
     EXPECT_EQ(mc().alpha_slider->the_num->text, "- / 255");
     EXPECT_EQ(mc().scale_slider->the_num->text, "- / 50");
+}
+
+// Whatever the control's scale, the point the finger took stays under it.
+TEST_F(Editor, ADragKeepsTheGrabPointUnderTheFingerAtAnyScale) {
+    struct Case { int mode; double scale; };
+    for (const Case c : {Case{2, 0.7}, Case{2, 2.5}, Case{1, 3.5}, Case{1, 0.5}}) {
+        mc().set_mode(c.mode);
+        open();
+        Node2D& n = c.mode == 2 ? static_cast<Node2D&>(*mc().joystick) : *mc().bt_left;
+        Vec2 local = c.mode == 2 ? mc().joystick->size * 0.5 + Vec2(60, -40) : Vec2(kButtonW * 0.8, kButtonH * 0.2);
+        n.scale = {c.scale, c.scale};
+        const Vec2 grab = n.to_global(local), start = n.position;
+        touch(grab, true);
+        ASSERT_NE(mc().chosen, 0) << c.scale;
+        drag(grab + Vec2(1, 0));
+        EXPECT_NEAR(n.position.x, start.x + 1, 1e-9) << c.scale;
+        EXPECT_NEAR(n.position.y, start.y, 1e-9) << c.scale;
+        drag(grab + Vec2(-90, 35));
+        touch(grab + Vec2(-90, 35), false);
+        EXPECT_NEAR((n.to_global(local) - (grab + Vec2(-90, 35))).length(), 0, 1e-9) << c.scale;
+        mc()._on_bt_nastroyki_pressed();
+    }
 }
 
 TEST_F(Editor, ResetOneNeedsTheUnfocusedTargetAndResetAllGoesByMode) {
