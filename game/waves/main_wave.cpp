@@ -12,6 +12,8 @@
 
 namespace qm::game {
 
+template class BasicTimeline<main_wave>;
+
 main_wave::main_wave(std::string name, TimelineKind kind, std::shared_ptr<const Timeline> timeline)
     : wave_frame(std::move(name)), kind_(kind), timeline_(std::move(timeline)) {}
 
@@ -43,23 +45,7 @@ void main_wave::process(double frame_dt) {
     timer += frame_dt;
     spawntimer += frame_dt;
     spawntimer2 += frame_dt;
-    run_frame(frame_dt);
-}
-
-Task main_wave::run_frame(double frame_dt) {
-    dt = frame_dt;
-    if (!timeline_) co_return;
-    for (const Span& span : timeline_->spans()) {
-        if (!span.window.holds(mus)) continue;
-        for (const Rule& rule : span.rules) {
-            Pause p = rule.run(*this);
-            while (p) {
-                co_await wait(*this, p.seconds);
-                dt = frame_dt;  // the rest of the frame keeps its own frame time
-                p = p.then ? p.then() : Pause{};
-            }
-        }
-    }
+    if (timeline_) run_timeline(*this, *timeline_, frame_dt);
 }
 
 Vec2 main_wave::soul_pos() const {

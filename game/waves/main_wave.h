@@ -9,7 +9,7 @@
 #include "engine/math/vec2.h"
 #include "game/waves/wave_frame.h"
 #include "game/waves/wave_handle.h"
-#include "game/waves/wave_rules.h"
+#include "game/waves/main_rules.h"
 #include "game/waves/wave_spawns.h"
 
 namespace qm {
@@ -31,8 +31,6 @@ class main_wave : public wave_frame {
 public:
     main_wave(std::string name, TimelineKind kind, std::shared_ptr<const Timeline> timeline);
 
-    double dt = 0;  // the frame time the rules see
-
     // Besides the frame's own nodes, the rows address these children of the battle node.
     Node2D* battle = nullptr;
     Node2D* UI = nullptr;
@@ -53,7 +51,6 @@ public:
     T by_mode(const ByMode<T>& v) const { return v.pick(kind_); }
 
     bool in(const Window& w) const { return w.holds(mus); }
-    double& clock(Clock c) { return c == Clock::spawntimer ? spawntimer : spawntimer2; }
 
     // --- ending steps and the fake turn's callbacks
     void end1_1();
@@ -102,8 +99,6 @@ protected:
     void process(double frame_dt) override;
 
 private:
-    Task run_frame(double frame_dt);
-
     TimelineKind kind_;
     std::shared_ptr<const Timeline> timeline_;
     bool beaten_ = false;
@@ -121,5 +116,7 @@ void main_wave::each(Node* layer, std::initializer_list<const char*> groups, F f
         if (all) f(*t);
     }
 }
+
+extern template class BasicTimeline<main_wave>;
 
 }  // namespace qm::game

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/node.h"
-#include "game/waves/wave_rules.h"
+#include "game/waves/main_rules.h"
 
 namespace qm::game {
 

@@ -5,6 +5,7 @@
 
 #include "engine/math/vec2.h"
 #include "game/battle/wave_node.h"
+#include "game/waves/wave_rules.h"
 
 namespace qm {
 class AudioPlayer;
@@ -23,9 +24,10 @@ class player;
 inline constexpr bool warning_shown = false;
 inline constexpr bool warning_hidden = true;
 
-// What every main-battle wave shares: its clocks and counters, the battle's
-// nodes it finds by name as it enters the scene, and the spawn methods.
-class wave_frame : public WaveNode {
+// What every main-battle wave shares: its clocks and counters (the spawn
+// clocks, `mus` and `state` are the timeline runtime's), the battle's nodes it
+// finds by name as it enters the scene, and the spawn methods.
+class wave_frame : public WaveNode, public TimelineClocks {
 public:
     explicit wave_frame(std::string name = "wave") : WaveNode(std::move(name)) {}
 
@@ -53,12 +55,8 @@ public:
     };
 
     double timer = 0;
-    double spawntimer = 0;
-    double spawntimer2 = 0;
     int ochered = 0;
     double cshake = 0;
-    double mus = 0;
-    int state = 0;
 
     // Found under the battle node; null when the scene lacks them.
     Node2D* AL = nullptr;   // BackBufferCopy/AttacksLayer, drawn only inside the box

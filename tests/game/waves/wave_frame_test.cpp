@@ -204,3 +204,59 @@ TEST_F(FrameTest, TheSpareWaveEasesTheBoxAndGoesAfterASecond) {
     step(32);
     EXPECT_TRUE(life.expired());
 }
+
+namespace {
+// A wave of another battle on the same runtime: its song moves a quarter
+// second a frame, so a step's time falls exactly on a frame.
+class quarter_wave : public WaveNode, public TimelineClocks {
+public:
+    explicit quarter_wave(std::shared_ptr<const BasicTimeline<quarter_wave>> t) : t_(std::move(t)) {}
+    std::vector<std::string> log;
+
+protected:
+    void process(double frame_dt) override {
+        spawntimer += frame_dt;
+        spawntimer2 += frame_dt;
+        run_timeline(*this, *t_, frame_dt);
+        mus += 0.25;
+    }
+
+private:
+    std::shared_ptr<const BasicTimeline<quarter_wave>> t_;
+};
+}  // namespace
+
+TEST(OtherBattlesTimeline, StepsAtASongTimeCompareAsTheirTimelineSays) {
+    struct Case {
+        Passed how;
+        std::vector<std::string> at_half;  // the frame at song 0.5
+        std::vector<std::string> next;     // the frame after it
+    };
+    const Case cases[] = {
+        // The step's wait holds back the rest of its frame; the next frame's own rules run first.
+        {Passed::at_or_above, {"step at 0.5"}, {"chain at 0.5", "after the wait"}},
+        {Passed::above, {}, {"step at 0.5"}},
+    };
+    for (const Case& c : cases) {
+        test::GameDriver d;
+        auto t = std::make_shared<BasicTimeline<quarter_wave>>(c.how);
+        t->span("all", win("from 0.0"));
+        t->step("step at 0.5", after(0.5), state_is(0), [](quarter_wave& w) -> Pause {
+            w.log.push_back("step at 0.5");
+            w.state = 1;
+            return pause_then(0.02, [&w] { w.log.push_back("after the wait"); });
+        });
+        t->chain("chain", {step_link("chain at 0.5", after(0.5), state_is(1), [](quarter_wave& w) {
+                     w.log.push_back("chain at 0.5");
+                     w.state = 2;
+                 })});
+        auto* w = d.tree().root()->make_child<quarter_wave>(t);
+        d.step(2);  // song 0 and 0.25
+        EXPECT_TRUE(w->log.empty());
+        d.step();
+        EXPECT_EQ(w->log, c.at_half);
+        w->log.clear();
+        d.step();
+        EXPECT_EQ(w->log, c.next);
+    }
+}
