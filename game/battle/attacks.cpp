@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "game/battle/battle_modes.h"
 #include "game/battle/wave_node.h"
 #include "game/shell/global_script.h"
 
@@ -16,21 +15,14 @@ void attacks::enter_tree() {
     if (root && !res_preloader) res_preloader = root->get<ResourceTable>("res_preloader");
     if (battle) {
         if (!dialog_layer) dialog_layer = battle->get_node("BackBufferCopy/DialogLayer");
-        if (!soul) soul = battle->get_node("BackBufferCopy/Player");
+        if (!soul) soul = battle->get_node(config->soul_path());
         if (!ui) ui = battle->get_node("UI");
     }
 }
 
-const char* attacks::wave_name() const {
+const BattleMode* attacks::mode() const {
     GlobalScript* g = GlobalScript::of(*this);
-    const BattleMode* m = g ? battle_mode(g->difficulty) : nullptr;
-    return m ? m->wave : nullptr;
-}
-
-bool attacks::mirrored() const {
-    GlobalScript* g = GlobalScript::of(*this);
-    const BattleMode* m = g ? battle_mode(g->difficulty) : nullptr;
-    return m && m->mirror;
+    return g ? config->mode(g->difficulty) : nullptr;
 }
 
 void attacks::dialog() {
@@ -41,13 +33,14 @@ void attacks::dialog() {
     std::unique_ptr<Node> wave;
     const char* name = nullptr;
     if (progress == 0) {
-        name = wave_name();
+        const BattleMode* m = mode();
+        name = m ? m->wave : nullptr;
         if (!name) {
             std::fprintf(stderr, "battle: mode code %d has no wave; the battle runs without one\n",
                          GlobalScript::of(*this) ? GlobalScript::of(*this)->difficulty : -1);
         } else {
             wave = res_preloader->instantiate(name);
-            if (mirrored() && camera) {
+            if (m->mirror && camera) {
                 camera->zoom.x = -1;
                 camera->ignore_rotation = true;
             }

@@ -4,16 +4,22 @@
 #include "engine/core/node2d.h"
 #include "engine/core/task.h"
 #include "engine/core/tween.h"
+#include "game/battle/battle_config.h"
 
 namespace qm::game {
 
 class attacks;
+class player;
 
 // The battle node: starts the wave through the dispatcher, keeps the food
-// portions and eats one on "menu", and starts the game-over animation.
+// portions and eats one on "menu", and starts the game-over animation, each
+// as its battle's description says.
 class battle : public Node2D {
 public:
     battle() : Node2D("battle") {}
+
+    // Set by the scene factory before the scene enters the tree.
+    const BattleConfig* config = &main_battle_config();
 
     int food = 0;
     int lang_mode = 0;  // 0 English, 1 Russian
@@ -21,16 +27,20 @@ public:
 
     void go_an(int a = 0);
     attacks* dispatcher() const;
-
-    // Song position after which "menu" may heal.
-    static constexpr double kFoodAfter = 18.5;
+    player* soul() const;
 
 protected:
     void enter_tree() override;
     void ready() override;
     void process(double dt) override;
 
+    // A meal on "menu": HP to the maximum.
+    virtual void eat();
+
 private:
+    void start_wave();
+    void start_death_rect();
+    void start_sequence(const char* name);
     Task show_food_at_start();
     Task show_food();
     void write_food_text();

@@ -2,23 +2,19 @@
 
 #include <iterator>
 
+#include "game/battle/battle_config.h"
+
 namespace qm::game {
 
 namespace {
-constexpr BattleMode kModes[] = {
-    {0, "practice_mode", 21, 150, 2, false, false},
-    {1, "normal_mode", 18, 92, 3, false, false},
-    {2, "extreme_mode", -4, 1, 99, false, true},
-    {3, "hardmode", 19, 100, 4, false, false},
-    {11, "normal_mode", 1, 20, 4, false, false},
-    {14, "normal_mode", 19, 120, 4, true, false},
-};
 constexpr const char* kSongs[] = {"qmk_original", "qmk_remix_2", "qmk_remix_3",
                                   "singing_qmk_rus_1", "qmk_vesk_remix_1", "qmk_vesk_remix_3"};
 }  // namespace
 
-const BattleMode* battle_mode(int code) {
-    for (const BattleMode& m : kModes)
+const BattleMode* battle_mode(int code) { return main_battle_config().mode(code); }
+
+const BattleMode* BattleConfig::mode(int code) const {
+    for (const BattleMode& m : modes)
         if (m.code == code) return &m;
     return nullptr;
 }

@@ -176,16 +176,24 @@ std::unique_ptr<UI> make_hud(ResourceTable& t) {
 }
 }  // namespace
 
-std::unique_ptr<player> make_soul(ResourceTable* table) {
+std::unique_ptr<player> make_soul(ResourceTable* table, const BattleConfig& c) {
     auto soul = std::make_unique<player>();
+    soul->set_name(c.soul_name);
     soul->res_preloader = table;
+    if (c.hits) soul->hits = c.hits;
+    soul->hurt_rule = c.hurt;
+    soul->maxcooldown = c.invulnerable;
+    soul->blink = c.blink;
+    soul->slam_sound = c.slam_sound;
+    soul->sprite_name = c.soul_sprite;
+    soul->hitbox_name = c.soul_hitbox;
     soul->modulate = Color(1, 0, 0);
     soul->collision_layer = 0;
     soul->collision_mask = kWalls;
-    auto spr = std::make_unique<AnimatedSprite2D>("AnimatedSprite2D");
+    auto spr = std::make_unique<AnimatedSprite2D>(c.soul_sprite);
     spr->set_sprite_frames(art::heart_frames());
     soul->add_child(std::move(spr));
-    auto hb = std::make_unique<Area2D>("Hitbox");
+    auto hb = std::make_unique<Area2D>(c.soul_hitbox);
     hb->collision_layer = 0;
     hb->collision_mask = kAllLayers;
     hb->add_child(std::make_unique<CollisionShape2D>("Collision", Shape2D::rectangle({10, 10})));
@@ -197,11 +205,23 @@ std::unique_ptr<player> make_soul(ResourceTable* table) {
     return soul;
 }
 
-std::unique_ptr<in_battle> make_battle_scene() {
-    auto root = std::make_unique<in_battle>();
+std::unique_ptr<player> make_soul(ResourceTable* table) { return make_soul(table, main_battle_config()); }
+
+void add_main_figures(Node& b) {
+    b.add_child(make_figure<kelvoanim>("kelvo", {-200, -20}));
+    // Hidden at the far sides: the intro walks them in over 5.5 s to -110 and 100.
+    auto* tl = b.add(make_figure<tolv>("tolv", {-385, -20}));
+    auto* vy = b.add(make_figure<veyra>("veyra", {375, -20}));
+    tl->modulate.a = 0;
+    vy->modulate.a = 0;
+}
+
+std::unique_ptr<in_battle> make_battle_scene(const BattleConfig& c) {
+    auto root = c.make_root ? c.make_root() : std::make_unique<in_battle>();
+    root->config = &c;
     auto table_owned = std::make_unique<ResourceTable>("res_preloader");
     ResourceTable& t = *table_owned;
-    fill_battle_resources(t);
+    if (c.fill_resources) c.fill_resources(t);
     root->add_child(std::move(table_owned));
     Camera* cam = root->add(std::make_unique<Camera>());
 
@@ -213,29 +233,29 @@ std::unique_ptr<in_battle> make_battle_scene() {
     root->add_child(std::move(debug_layer));
 
     auto b = std::make_unique<battle>();
+    b->config = &c;
     auto* dispatcher = b->add(std::make_unique<attacks>());
+    dispatcher->config = &c;
     dispatcher->camera = cam;
     dispatcher->res_preloader = &t;
 
-    b->add_child(make_figure<kelvoanim>("kelvo", {-200, -20}));
-    // Hidden at the far sides: the intro walks them in over 5.5 s to -110 and 100.
-    auto* tl = b->add(make_figure<tolv>("tolv", {-385, -20}));
-    auto* vy = b->add(make_figure<veyra>("veyra", {375, -20}));
-    tl->modulate.a = 0;
-    vy->modulate.a = 0;
+    if (c.add_figures) c.add_figures(*b);
 
-    auto bbc = std::make_unique<BackBufferCopy>("BackBufferCopy");
-    Box* box = bbc->add(make_box());
+    auto group = std::make_unique<BackBufferCopy>(c.layer_group);
+    Box* box = group->add(make_box());
+    box->follows_run_state = c.box_follows_run_state;
+    if (!c.box_follows_run_state) box->position = {0, 75};
     auto clip = std::make_unique<ClipRect2D>("AttacksLayer");
     box->clip_layer = clip.get();
-    bbc->add_child(std::move(clip));
-    bbc->add_child(std::make_unique<Node2D>("not_in_box"));
-    auto* soul = bbc->add(make_soul(&t));
+    group->add_child(std::move(clip));
+    group->add_child(std::make_unique<Node2D>("not_in_box"));
+    auto* soul = group->add(make_soul(&t, c));
     soul->position.x = 0;
-    bbc->add_child(std::make_unique<Node2D>("DialogLayer"));
-    b->add_child(std::move(bbc));
+    group->add_child(std::make_unique<Node2D>("DialogLayer"));
+    b->add_child(std::move(group));
 
     auto* ui = b->add(make_hud(t));
+    ui->flicker = c.names;
 
     auto items = std::make_unique<Node2D>("items");
     auto food = label("food", {-330, -220});
@@ -249,17 +269,22 @@ std::unique_ptr<in_battle> make_battle_scene() {
     ui->bgm = bgm.get();
     b->add_child(std::move(bgm));
 
-    // Both overlays start black; the wave's intro clears them.
-    auto darkness2 = block("darkness2", Color::black(), {1000, 600});
-    darkness2->z_index = 400;
-    b->add_child(std::move(darkness2));
+    if (c.intro_overlay) {
+        // Black from the start; the wave's intro clears it.
+        auto darkness2 = block("darkness2", Color::black(), {1000, 600});
+        darkness2->z_index = 400;
+        b->add_child(std::move(darkness2));
+    }
     auto darkness = block("darkness", Color::black(), {1000, 600});
     darkness->z_index = 450;
     darkness->hide();
     b->add_child(std::move(darkness));
 
     root->add_child(std::move(b));
+    if (c.finish_scene) c.finish_scene(*root);
     return root;
 }
+
+std::unique_ptr<in_battle> make_battle_scene() { return make_battle_scene(main_battle_config()); }
 
 }  // namespace qm::game

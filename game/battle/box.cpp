@@ -32,19 +32,22 @@ void Box::CBox(bool a) {
 }
 
 void Box::physics_process(double) {
-    GlobalScript* g = GlobalScript::of(*this);
-    if (!g) return;
-    double w = g->boxw, h = g->boxh;
-    position = {g->boxx, g->boxy};
+    if (follows_run_state) {
+        GlobalScript* g = GlobalScript::of(*this);
+        if (!g) return;
+        position = {g->boxx, g->boxy};
+        size = {g->boxw, g->boxh};
+        rotation_degrees = g->boxr;
+        skew_degrees = g->boxskew;
+    }
+    double w = size.x, h = size.y;
     place_box_walls(*this, w, h);
     for (const char* n : {"bgformask", "bg", "CollisionBox"})
         if (auto* node = get<Node2D>(n)) node->scale = {w, h};
-    rotation_degrees = g->boxr;
     auto* t = get<Node2D>("BackBufferCopy/Mask/Top");
     auto* d = get<Node2D>("BackBufferCopy/Mask/Down");
     if (t) t->position = {-w / 2 - 2, -h / 2 - 2};
     if (d) d->position = {w / 2 + 2, h / 2 + 2};
-    skew_degrees = g->boxskew;
     update_clip(t, d);
 }
 

@@ -3,15 +3,20 @@
 
 namespace qm::game {
 
-// The battle box: copies the box fields of GlobalScript onto its walls,
-// background and mask at every fixed step. It keeps no state of its own.
 // Places the four wall children "Top", "Down", "Left" and "Right" of `box` as
 // the 5 px frame round a w x h rectangle centred on it.
 void place_box_walls(Node& box, double w, double h);
 
+// The battle box: lays out its walls, background and mask at every fixed
+// step for its size, centred on its position. In the main battle it copies
+// the box fields of GlobalScript first; a variant's wave writes `size` and
+// the position directly.
 class Box : public Node2D {
 public:
     Box() : Node2D("Box") {}
+
+    bool follows_run_state = true;
+    Vec2 size{155, 155};
 
     // Switches the inner body's shape off (true) or on (false).
     void CBox(bool a);

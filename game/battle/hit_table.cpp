@@ -30,6 +30,12 @@ bool judge_hit(const HitTable& table, const Node& root, bool moving, HitResult& 
         in_any = true;
         bool holds = r.when == HitRow::When::Always || (r.when == HitRow::When::Still && !moving) ||
                      (r.when == HitRow::When::Moving && moving);
+        if (r.when == HitRow::When::ByColour) {
+            if (root.is_in_group("Orange")) holds = !moving;
+            else if (root.is_in_group("Cyan")) holds = moving;
+            else holds = true;
+            if (!holds) return false;
+        }
         if (!holds) continue;
         out = {r.damage, r.cooldown, r.red};
         return true;

@@ -29,7 +29,7 @@ AudioPlayer* in_battle::bgm() const { return get<AudioPlayer>("battle/BGM1"); }
 
 const BattleMode* in_battle::mode() const {
     GlobalScript* g = GlobalScript::of(*this);
-    return g ? battle_mode(g->difficulty) : nullptr;
+    return g ? config->mode(g->difficulty) : nullptr;
 }
 
 void in_battle::enter_tree() {
@@ -37,7 +37,7 @@ void in_battle::enter_tree() {
     if (!g) return;
     g->battle_beaten.connect(life(), [this] { battle_end(); });
     g->debug_active.connect(life(), [this] { cheated(); });
-    g->kr = true;
+    g->kr = config->karma;
 }
 
 void in_battle::ready() {
@@ -47,24 +47,32 @@ void in_battle::ready() {
         return;
     }
     save = load_data<savefile>(savefile::kFile);
+    respawns = config->respawns;
     if (g->debug) cheated();
-    if (const BattleMode* m = mode()) {
-        g->player.lv = m->lv;
-        g->player.hp = m->hp;
-        g->player.max_hp = m->hp;
-        g->krhp = m->hp;
-        apply_mode_layout(*m);
-    } else {
-        std::fprintf(stderr, "battle: unknown mode code %d; LV and HP stay as they are\n", g->difficulty);
+    const BattleMode* m = mode();
+    if (!m) {
+        // Nothing would start: no wave, no song, a black screen.
+        std::fprintf(stderr, "battle: the %s has no mode code %d; back to the main menu\n", config->name,
+                     g->difficulty);
+        g->change_scene.emit(0);
+        return;
     }
+    g->player.lv = m->lv;
+    g->player.hp = m->hp;
+    g->player.max_hp = m->hp;
+    if (config->start_krhp) g->krhp = m->hp;
+    apply_mode_layout(*m);
     tr_change();
 }
 
 void in_battle::apply_mode_layout(const BattleMode& m) {
     UI* ui = hud();
     if (!ui) return;
-    if (m.extreme_layout) ui->extreme_layout();
-    else ui->change_s_hp();
+    switch (m.hud) {
+        case HudPlacement::by_lv: ui->change_s_hp(); break;
+        case HudPlacement::extreme: ui->extreme_layout(config->extreme_hidden); break;
+        case HudPlacement::none: break;
+    }
 }
 
 void in_battle::tr_change() {
@@ -86,7 +94,11 @@ void in_battle::start_song() {
     GlobalScript* g = GlobalScript::of(*this);
     AudioPlayer* player = bgm();
     auto* table = get<ResourceTable>("res_preloader");
-    if (!player || !table) return;
+    if (!player || !table || config->song == SongChoice::none) return;
+    if (config->song == SongChoice::scene_own) {
+        if (player->stream()) player->play(0);
+        return;
+    }
     int choice = g->s_save.qmk_remix;
     if (choice < 0 || choice > 5)
         std::fprintf(stderr, "battle: song choice %d is not a song; playing song 0\n", choice);
@@ -114,7 +126,7 @@ void in_battle::add_subtitles() {
 
 void in_battle::process(double) {
     GlobalScript* g = GlobalScript::of(*this);
-    if (!g) return;
+    if (!g || !config->death_rule) return;
     PlayerStats& p = g->player;
     if (!g->isdead) {
         if (g->kr) {
@@ -126,6 +138,9 @@ void in_battle::process(double) {
                     g->krhp = p.hp;
                     g->krkill = false;
                     g->isdead = false;
+                } else if (respawns > 0) {
+                    respawns -= 1;
+                    respawn();
                 } else {
                     die();
                 }
@@ -158,6 +173,13 @@ void in_battle::die() {
     change_timer();
 }
 
+void in_battle::respawn() {
+    GlobalScript* g = GlobalScript::of(*this);
+    g->player.hp = g->player.max_hp;
+    g->krhp = g->player.hp;
+    g->krkill = false;
+}
+
 void in_battle::change_timer() {
     GlobalScript* g = GlobalScript::of(*this);
     if (g->s_save.game_over_type == 1)
@@ -166,7 +188,7 @@ void in_battle::change_timer() {
             c->set_process(false);
             c->offset = {0, 0};
         }
-    if (cheat) return;
+    if (cheat || !config->records) return;
     save.death_count += 1;
     const ModeRecord* r = mode() ? mode_record(mode()->code) : nullptr;
     if (r) {
@@ -185,7 +207,7 @@ void in_battle::change_timer() {
 }
 
 void in_battle::battle_end() {
-    if (cheat) return;
+    if (cheat || !config->records) return;
     GlobalScript* g = GlobalScript::of(*this);
     if (const ModeRecord* r = mode() ? mode_record(mode()->code) : nullptr) {
         save.*(r->timer_text) = r->win_text;

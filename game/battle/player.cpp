@@ -15,8 +15,8 @@ namespace qm::game {
 
 GlobalScript* player::g() const { return GlobalScript::of(*this); }
 
-AnimatedSprite2D* player::sprite() const { return get<AnimatedSprite2D>("AnimatedSprite2D"); }
-Area2D* player::hitbox() const { return get<Area2D>("Hitbox"); }
+AnimatedSprite2D* player::sprite() const { return get<AnimatedSprite2D>(sprite_name); }
+Area2D* player::hitbox() const { return get<Area2D>(hitbox_name); }
 
 void player::play_sound(const char* name) const {
     if (auto* s = get<AudioPlayer>(name)) s->play();
@@ -28,8 +28,10 @@ void player::enter_tree() {
 
 void player::ready() { position.y = kStartY; }
 
+void player::apply_mode(int a, bool tint) { apply_soul_mode(*this, a, tint); }
+
 void player::set_mode(int a, bool tint, bool ding, bool glow) {
-    apply_soul_mode(*this, a, tint);
+    apply_mode(a, tint);
     mode = a;
     if (ding) play_sound("ding");
     if (glow) add_glow(true);
@@ -59,10 +61,24 @@ void player::heal(double h) {
 void player::hurt(int h, double c) {
     GlobalScript* gs = g();
     if (!gs || cooldown < maxcooldown || gs->isdead || beaten_) return;
-    if (gs->krhp <= 1 && gs->player.hp <= 1) gs->krkill = true;
-    gs->player.hp -= h;
-    krcooldown = 0.03;
-    gs->krhp -= h / 2.0;
+    switch (hurt_rule) {
+        case HurtRule::halves_karma:
+            if (gs->krhp <= 1 && gs->player.hp <= 1) gs->krkill = true;
+            gs->player.hp -= h;
+            krcooldown = 0.03;
+            gs->krhp -= h / 2.0;
+            break;
+        case HurtRule::karma_after_hp:
+            // Below 1 the root lifts HP back: the part of the hit under 1 is lost.
+            if (gs->krhp <= 1 && gs->player.hp <= 1) gs->krkill = true;
+            if (gs->player.hp <= 1) gs->krhp -= h;
+            else gs->player.hp -= h;
+            krcooldown = 0;
+            break;
+        case HurtRule::hp_only:
+            gs->player.hp -= h;
+            break;
+    }
     play_sound("hurtsound");
     cooldown = c;
 }
@@ -84,7 +100,7 @@ void player::process(double dt) {
     AnimatedSprite2D* spr = sprite();
     if (cooldown < maxcooldown) {
         cooldown += dt;
-        if (spr) spr->modulate.a = 0.75 + 0.25 * std::sin(30 * timer);
+        if (spr) spr->modulate.a = 0.75 + 0.25 * std::sin(blink * timer);
     } else if (spr) {
         spr->modulate.a = 1;
     }
@@ -129,8 +145,10 @@ void player::physics_process(double dt) {
 void player::move_step(double dt) {
     SoulMotion s{osoul, onslam, fall_speed, fall_gravity, jump_input, jump_direction, move_input, speed, fl_speed1, fl_speed2};
     SoulSticks in = read_sticks(tree()->service<Input>(), mode, PressRule::AboveZero, true);
-    if (soul_motion_step(*this, mode, s, in, dt))
+    if (soul_motion_step(*this, mode, s, in, dt)) {
+        if (slam_sound) play_sound(slam_sound);
         if (GlobalScript* gs = g()) gs->c_shake.emit(8, 10);
+    }
 }
 
 void player::hit_test() {
@@ -142,8 +160,8 @@ void player::hit_test() {
         if (!root) continue;
         HitResult r;
         if (!judge_hit(*hits, *root, gs->moving, r)) continue;
-        hurt(r.damage, r.cooldown);
         if (r.red) red_hit_effects(*root);
+        hurt(r.damage, r.cooldown);
     }
 }
 
@@ -154,13 +172,24 @@ void hit_shape_off(Node& n) {
 }  // namespace
 
 void player::red_hit_effects(Node& root) {
-    auto flash = std::make_unique<pglow>("flash", res_preloader ? res_preloader->get<Texture>("pixel_sprite") : nullptr);
-    flash->scale = {8, 960};
-    // First among the soul's children: under the heart, yet over the box's background.
-    move_child(add(std::move(flash)), 0);
-    if (GlobalScript* gs = g()) gs->c_shake.emit(8, 10);
-    if (AnimatedSprite2D* spr = sprite()) spr->set_frame(1);
-    timer = 2;
+    const RedHit& red = hits->red;
+    if (red.flash) {
+        auto flash =
+            std::make_unique<pglow>("flash", res_preloader ? res_preloader->get<Texture>("pixel_sprite") : nullptr);
+        flash->scale = {8, 960};
+        // First among the soul's children: under the heart, yet over the box's background.
+        move_child(add(std::move(flash)), 0);
+    }
+    GlobalScript* gs = g();
+    if (gs) gs->c_shake.emit(8, 10);
+    if (red.crack)
+        if (AnimatedSprite2D* spr = sprite()) spr->set_frame(1);
+    timer = red.crack_time;
+    if (red.lethal && gs) {
+        gs->krhp = 1;
+        gs->player.hp = 0;
+    }
+    if (!red.shape_off) return;
     if (root.is_in_group("Spam")) {
         for (const auto& c : root.children()) hit_shape_off(*c);
     } else {

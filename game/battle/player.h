@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/resource_table.h"
 #include "engine/physics/character_body_2d.h"
 #include "game/battle/hit_table.h"
@@ -11,7 +13,8 @@ class GlobalScript;
 
 // The soul: the heart the player steers in the box. It moves in one of seven
 // modes, judges every hit by the groups of the attack's scene root, and drains
-// karma toward HP.
+// karma toward HP. Its battle's description gives the hit table, the hurt
+// rule, the invulnerability, the blink and the slam sound.
 class player : public CharacterBody2D {
 public:
     player() : CharacterBody2D("Player") {}
@@ -39,6 +42,11 @@ public:
     ResourceTable* res_preloader = nullptr;
     // The damage rules; a variant soul points this at its own table.
     const HitTable* hits = &main_hit_table();
+    HurtRule hurt_rule = HurtRule::halves_karma;
+    double blink = 30;                 // opacity 0.75 + 0.25 sin(blink * timer) while invulnerable
+    const char* slam_sound = nullptr;  // sound child played when a slam lands
+    std::string sprite_name = "AnimatedSprite2D";
+    std::string hitbox_name = "Hitbox";
 
     void changemode(int a, bool ding = false, bool glow = false);
     void changemode_ex(int a, bool ding = false, bool glow = false);
@@ -62,6 +70,8 @@ protected:
     virtual void move_step(double dt);
     virtual void hit_test();
     virtual void red_hit_effects(Node& attack_root);
+    // changemode's look of mode `a` (tint, rotation, up direction).
+    virtual void apply_mode(int a, bool tint);
     void add_glow(bool own_tint);
 
 private:

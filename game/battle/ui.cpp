@@ -20,28 +20,31 @@ constexpr double kPerLv = 5.27;
 double UI::bar_length(int lv) const { return 20 + kPerLv * (lengthbyLV ? lv : HPlength); }
 
 void UI::ready() {
-    if (GlobalScript* g = GlobalScript::of(*this)) use_kr = g->kr;
+    GlobalScript* g = GlobalScript::of(*this);
+    if (!g) return;
+    use_kr = g->kr;
+    if (flicker.reset_at_start) g->player.name = names[0];
 }
 
 void UI::change_s_hp() {
     GlobalScript* g = GlobalScript::of(*this);
-    auto* statshp = get<Node2D>("statshp");
-    if (!g || !statshp) return;
+    auto* statshp = get<Node2D>(statshp_path);
+    if (!g || !statshp || !relayout) return;
     double lv = lengthbyLV ? g->player.lv : HPlength;
     if (use_kr) {
         statshp->position.x = (lengthbyLV ? 4 : 8) + kPerLv * lv;
-        if (auto* kr = get<Node2D>("kr"))
+        if (auto* kr = get<Node2D>(kr_path))
             kr->position = {statshp->position.x - (lengthbyLV ? 19 : 21), statshp->position.y + (lengthbyLV ? 10.5 : 1)};
     } else {
         statshp->position.x = (lengthbyLV ? -29 : -25) + kPerLv * lv;
     }
 }
 
-void UI::extreme_layout() {
-    for (const char* c : {"hp", "kr"})
+void UI::extreme_layout(const std::vector<const char*>& hidden) {
+    for (const char* c : hidden)
         if (auto* n = get<Node2D>(c)) n->hide();
     if (auto* n = get<Node2D>("stats")) n->position.x = -140;
-    if (auto* n = get<Node2D>("statshp")) n->position = {-36, 161};
+    if (auto* n = get<Node2D>(statshp_path)) n->position = {-36, 161};
     if (auto* n = get<Node2D>("totaltimer")) n->position.x = 62;
 }
 
@@ -49,14 +52,7 @@ void UI::process(double dt) {
     GlobalScript* g = GlobalScript::of(*this);
     if (!g) return;
     tim = bgm ? bgm->get_playback_position() : 0;
-
-    if (otchet < 0) {
-        if (tim > kNameFlickerAfter) g->player.name = names[rng.randi_range(0, 2)];
-        otchet = kNameCheck;
-    } else {
-        otchet -= dt;
-    }
-    if (auto* stats = get<RichTextLabel>("stats")) stats->text = " " + g->player.name + " ";
+    name_step(dt);
 
     long s = std::lround(tim < 0 ? 0 : tim);
     minutes = static_cast<int>(s / 60);
@@ -64,8 +60,8 @@ void UI::process(double dt) {
     seconds2 = static_cast<int>(s % 10);
     if (auto* t = get<RichTextLabel>("totaltimer")) t->text = clock_text(tim);
 
-    auto* statshp = get<RichTextLabel>("statshp");
-    auto* kr = get<Node2D>("kr");
+    auto* statshp = get<RichTextLabel>(statshp_path);
+    auto* kr = get<Node2D>(kr_path);
     auto* hpbarkr = get<ColorRect>("hpbarkr");
     const PlayerStats& p = g->player;
     bool karma_shows = use_kr && g->krhp > p.hp;
@@ -74,7 +70,7 @@ void UI::process(double dt) {
     if (statshp) {
         statshp->modulate = tint;
         int shown = karma_shows ? static_cast<int>(g->krhp) : p.hp;
-        statshp->text = " " + std::to_string(shown) + " / " + std::to_string(p.max_hp);
+        statshp->text = (lead_blank ? " " : "") + std::to_string(shown) + " / " + std::to_string(p.max_hp);
     }
     if (kr) kr->modulate = tint;
 
@@ -87,6 +83,27 @@ void UI::process(double dt) {
         width(get<ColorRect>("hpbar"), len * p.hp / p.max_hp);
         width(hpbarkr, len * std::round(g->krhp) / p.max_hp);
     }
+}
+
+// The main battle checks every 0.05 s from the start and draws a name once
+// the song is past flicker.from; the variants start the countdown there.
+void UI::name_step(double dt) {
+    GlobalScript* g = GlobalScript::of(*this);
+    bool drawn = false;
+    if (!flicker.gated || tim >= flicker.from) {
+        if (otchet < 0) {
+            if (flicker.gated || tim > flicker.from) {
+                g->player.name = names[rng.randi_range(0, 2)];
+                drawn = true;
+            }
+            otchet = kNameCheck;
+        } else {
+            otchet -= dt;
+        }
+    }
+    if (flicker.write_always || drawn)
+        if (auto* stats = get<RichTextLabel>("stats"))
+            stats->text = (lead_blank ? " " : "") + g->player.name + " ";
 }
 
 }  // namespace qm::game

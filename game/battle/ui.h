@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "engine/core/node2d.h"
 #include "engine/core/random.h"
+#include "game/battle/battle_config.h"
 
 namespace qm { class AudioPlayer; class RichTextLabel; class ColorRect; class AnimatedSprite2D; }
 
@@ -10,6 +12,7 @@ namespace qm::game {
 
 // The battle HUD: the name, the song clock, the HP bar with its karma part
 // and the HP or KR number. The four command buttons below it are decoration.
+// The name flicker and the labels' places are the battle's.
 class UI : public Node2D {
 public:
     UI() : Node2D("UI") {}
@@ -23,20 +26,30 @@ public:
     double HPlength = 19;
     Random rng{0x4e3a3e5};
 
-    // Names the HUD cycles through once the song passes kNameFlickerAfter.
+    // Names the HUD cycles through once the song passes flicker.from.
     std::array<const char*, 3> names{"Veyra", "Domrel", "Glimora"};
-    static constexpr double kNameFlickerAfter = 13.0;
+    NameFlicker flicker{13.0, false, true, false};
     static constexpr double kNameCheck = 0.05;
 
+    // Where the HP number and the KR caption sit under the HUD, and whether
+    // the name and the number start with a blank.
+    std::string statshp_path = "statshp";
+    std::string kr_path = "kr";
+    bool lead_blank = true;
+    bool relayout = true;  // change_s_hp places them; else they stay where the scene put them
+
     void change_s_hp();
-    // The extreme mode's layout: no captions, labels placed by hand.
-    void extreme_layout();
+    // The one-HP layout: the listed children hidden, the labels placed by hand.
+    void extreme_layout(const std::vector<const char*>& hidden = {"hp", "kr"});
     // The bar length for an LV.
     double bar_length(int lv) const;
 
 protected:
     void ready() override;
     void process(double dt) override;
+
+private:
+    void name_step(double dt);
 };
 
 }  // namespace qm::game
