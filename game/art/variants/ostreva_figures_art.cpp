@@ -1,0 +1,161 @@
+#include "game/art/variants/ostreva_figures_art.h"
+
+#include <map>
+
+#include "game/art/variants/puppet_parts.h"
+
+namespace qm::game::art {
+
+namespace {
+
+constexpr Color kInk{0.05, 0.05, 0.08};
+constexpr Color kCoat{0.14, 0.3, 0.28};
+constexpr Color kCoatTrim{0.4, 0.9, 0.7};
+constexpr Color kScarf{0.8, 0.2, 0.5};
+constexpr Color kHoodie{0.35, 0.3, 0.15};
+constexpr Color kHoodieTrim{0.95, 0.85, 0.3};
+constexpr Color kShell{0.55, 0.35, 0.8};
+constexpr Color kShellDark{0.3, 0.15, 0.5};
+constexpr Color kCloak{0.12, 0.06, 0.1};
+constexpr Color kCloakTrim{0.9, 0.1, 0.2};
+constexpr Color kSkin{0.93, 0.8, 0.7};
+constexpr Color kHair{0.1, 0.1, 0.12};
+constexpr Color kGreenGlow{0.3, 1.0, 0.6};
+constexpr Color kRedGlow{1.0, 0.1, 0.2};
+
+std::shared_ptr<Texture> tex(Image img) { return Texture::from_image(std::move(img)); }
+
+// Tollvek whole: a tall skeleton in a long coat, its arms at the given angles.
+Image tollvek(double left, double right) {
+    Image img(96, 150);
+    Painter p{img};
+    paint_legs(p, 34, 118, 28, 32, kInk, 2);
+    paint_body(p, 26, 48, 44, 74, kCoat, kCoatTrim, left, right);
+    p.rect(34, 44, 28, 6, kScarf);
+    paint_skull(p, 30, 4, 36, 42, Gaze::LeftGlow, kGreenGlow);
+    return img;
+}
+
+Image obrelle_head() {
+    Image img(40, 36);
+    Painter p{img};
+    paint_skull(p, 0, 0, 40, 36, Gaze::Wink, kGreenGlow);
+    return img;
+}
+
+// Orvane: a round shell with a face and two small arms.
+Image orvane_body() {
+    Image img(56, 48);
+    Painter p{img};
+    p.ellipse(28, 25, 24, 22, kShellDark);
+    p.ellipse(28, 23, 22, 20, kShell);
+    p.rect(4, 24, 6, 10, kShellDark);
+    p.rect(46, 24, 6, 10, kShellDark);
+    paint_face(p, 16, 8, 24, 26, Gaze::Wide, Color(0.95, 0.9, 1.0), kShellDark, kGreenGlow);
+    return img;
+}
+
+// Veyra's starved twin: a floating cloaked figure.
+Image veyra_body(bool lit) {
+    Image img(64, 80);
+    Painter p{img};
+    paint_body(p, 14, 28, 36, 50, kCloak, kCloakTrim, lit ? 100 : 12, lit ? 100 : 12);
+    for (int j = 0; j < 12; ++j) p.rect(16 + j, 66 + j, 32 - 2 * j, 1, kCloak);  // the hem tapers away
+    paint_face(p, 18, 0, 28, 34, lit ? Gaze::Glow : Gaze::Closed, kSkin, kHair, kRedGlow);
+    return img;
+}
+
+void add_glitch_overlay(SpriteFrames& f, int w, int h, std::uint32_t seed) {
+    f.add_animation("default", 12, true);
+    for (std::uint32_t k = 0; k < 6; ++k) f.add_frame("default", tex(glitch_blocks(w, h, seed * 31 + k)));
+}
+
+std::shared_ptr<SpriteFrames> build(const std::string& part) {
+    auto f = std::make_shared<SpriteFrames>();
+    auto pair = [&](const Image& normal, const Image& second) {
+        f->add_animation("default", 5, true);
+        f->add_frame("default", tex(normal));
+        f->add_frame("default", tex(second));
+    };
+    if (part == "tollvek/sprite") {
+        const Image rest = tollvek(10, 10);
+        pair(rest, glitched(rest, 7));
+        // Each slam: the arms swing toward the wall the soul is thrown at.
+        struct Swing {
+            const char* name;
+            double arms[3][2];
+        };
+        const Swing swings[] = {
+            {"down", {{150, 150}, {90, 90}, {20, 20}}},
+            {"up", {{20, 20}, {90, 90}, {165, 165}}},
+            {"left", {{10, 10}, {60, 10}, {100, 20}}},
+            {"right", {{10, 10}, {10, 60}, {20, 100}}},
+        };
+        for (const auto& [name, arms] : swings) {
+            f->add_animation(name, 12, false);
+            for (const auto& a : arms) f->add_frame(name, tex(tollvek(a[0], a[1])));
+        }
+    } else if (part == "obrelle_kelvo/head") {
+        const Image head = obrelle_head();
+        pair(head, glitched(head, 11));
+    } else if (part == "starvel_orvane/body") {
+        const Image body = orvane_body();
+        pair(body, glitched(body, 13));
+    } else if (part == "starvel_veyra/body") {
+        pair(veyra_body(false), veyra_body(true));
+    } else if (part == "tollvek/glitch") {
+        add_glitch_overlay(*f, 96, 150, 1);
+    } else if (part == "obrelle_kelvo/glitch") {
+        add_glitch_overlay(*f, 60, 100, 2);
+    } else if (part == "starvel_orvane/glitch") {
+        add_glitch_overlay(*f, 60, 64, 3);
+    }
+    return f;
+}
+
+std::shared_ptr<Texture> picture(const std::string& name) {
+    if (name == "obrelle_kelvo/legs") {
+        Image img(40, 24);
+        Painter p{img};
+        paint_legs(p, 4, 0, 32, 24, kInk, 1);
+        return tex(std::move(img));
+    }
+    if (name == "obrelle_kelvo/torso") {
+        Image img(80, 46);
+        Painter p{img};
+        paint_body(p, 20, 2, 40, 42, kHoodie, kHoodieTrim, 15, 15);
+        return tex(std::move(img));
+    }
+    if (name == "starvel_orvane/legs") {
+        Image img(36, 16);
+        Painter p{img};
+        paint_legs(p, 4, 0, 28, 16, kShellDark, 2);
+        return tex(std::move(img));
+    }
+    if (name == "starvel_veyra/laser") {
+        Image img(6, 1);
+        Painter p{img};
+        p.rect(0, 0, 6, 1, Color(1, 0.2, 0.3));
+        p.rect(2, 0, 2, 1, Color(1, 0.9, 0.9));
+        return tex(std::move(img));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<SpriteFrames> ostreva_figure_frames(const std::string& part) {
+    static std::map<std::string, std::shared_ptr<SpriteFrames>> cache;
+    auto& f = cache[part];
+    if (!f) f = build(part);
+    return f;
+}
+
+std::shared_ptr<Texture> ostreva_figure_picture(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Texture>> cache;
+    auto& t = cache[name];
+    if (!t) t = picture(name);
+    return t;
+}
+
+}  // namespace qm::game::art
