@@ -4,6 +4,9 @@
 #include "engine/core/resource_table.h"
 #include "game/battle/battle_scenes.h"
 #include "game/menu/main_menu.h"
+#include "game/screens/congratulations_screen/congratulations_screen.h"
+#include "game/screens/game_over_menu/game_over_menu.h"
+#include "game/screens/select_language/select_language.h"
 #include "game/shell/shell_scenes.h"
 
 namespace qm::game {
@@ -14,6 +17,9 @@ void register_scenes() {
     // Each subsystem's scenes; the shell's stand-ins go last, filling only the gaps.
     register_battle_scenes();
     register_menu_scenes();
+    register_select_language();
+    register_game_over_menu();
+    register_congratulations_screen();
     register_shell_scenes();
 }
 

@@ -121,6 +121,54 @@ void YesNoKeys::process(double) {
     }
 }
 
+void FocusKeys::set_buttons(std::vector<MenuButton*> order) {
+    order_ = std::move(order);
+    for (MenuButton* b : order_)
+        b->mouse_entered.connect(life(), [this, b] {
+            if (enabled) focus(b);
+        });
+}
+
+void FocusKeys::focus(MenuButton* b) {
+    focused_ = b;
+    mark();
+}
+
+std::vector<MenuButton*> FocusKeys::shown() const {
+    std::vector<MenuButton*> out;
+    for (MenuButton* b : order_)
+        if (b->is_visible_in_tree() && !b->disabled) out.push_back(b);
+    return out;
+}
+
+void FocusKeys::mark() {
+    for (MenuButton* b : order_) b->focused = enabled && b == focused_;
+}
+
+void FocusKeys::process(double) {
+    const std::vector<MenuButton*> list = shown();
+    auto at = std::find(list.begin(), list.end(), focused_);
+    if (at == list.end()) {
+        focused_ = list.empty() ? nullptr : list.front();
+        at = list.begin();
+    }
+    auto* in = tree() ? tree()->service<Input>() : nullptr;
+    if (in && enabled && focused_) {
+        auto just = [in](const char* a) { return in->is_action_just_pressed(a) && in->get_action_strength(a) > 0; };
+        const int n = static_cast<int>(list.size());
+        int i = static_cast<int>(at - list.begin());
+        const int step = (just("down") || just("right")) - (just("up") || just("left"));
+        if (step != 0 && n > 1) {
+            focused_ = list[static_cast<std::size_t>((i + step + n) % n)];
+            moved.emit();
+        } else if (in->is_action_just_pressed("confirm")) {
+            mark();
+            focused_->press();
+        }
+    }
+    mark();
+}
+
 void WobbleAnimation::process(double dt) {
     auto* bag = Node2D::as_node2d(parent());
     if (!playing_ || !bag) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/node2d.h"
 #include "engine/core/signal.h"
@@ -82,6 +83,32 @@ private:
     MenuButton* no_;
     bool active_ = false;
     std::uint64_t opened_frame_ = 0;
+};
+
+// The keyboard side of a screen's buttons: the first button shown (in the
+// given order) takes the focus, the arrow keys move it among the shown ones,
+// "confirm" presses the focused one. Pointing at a button focuses it too.
+// Hidden and disabled buttons are skipped; a focused button that hides hands
+// the focus to the first one shown. `moved` tells a key moved it.
+class FocusKeys : public Node {
+public:
+    explicit FocusKeys(std::string name = "focus_keys") : Node(std::move(name)) {}
+
+    void set_buttons(std::vector<MenuButton*> order);
+    MenuButton* focused() const { return focused_; }
+    void focus(MenuButton* b);
+    // While off no key moves or presses anything (a screen that is leaving).
+    bool enabled = true;
+    Signal<> moved;
+
+protected:
+    void process(double dt) override;
+
+private:
+    std::vector<MenuButton*> shown() const;
+    void mark();
+    std::vector<MenuButton*> order_;
+    MenuButton* focused_ = nullptr;
 };
 
 // A looping wobble of its parent sprite (the bag's "anim_1").

@@ -1,14 +1,11 @@
 #include "game/shell/stand_in_scene.h"
 
-#include <cstdio>
-
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/nodes/label.h"
 #include "game/shell/cl_for_border.h"
 #include "game/shell/global_script.h"
 #include "game/shell/mobile_controls.h"
-#include "game/shell/save_file.h"
 #include "game/shell/scene_ids.h"
 
 namespace qm::game {
@@ -16,7 +13,6 @@ namespace {
 
 bool is_battle(int id) { return id == 1 || id == 2 || id == 4 || id == 5 || id == 9; }
 constexpr double kWarningFade = 1.5;
-constexpr double kUpgradeWait = 0.01;
 
 }  // namespace
 
@@ -30,20 +26,9 @@ void stand_in_scene::ready() {
     set_process_input(true);
     if (id == 0)
         if (GlobalScript* g = GlobalScript::of(*this)) g->reset_run_state();
-    if (id == 7) {
-        // On a desktop the touch controls start switched off, without saving.
-        if (platform::is_desktop())
-            if (auto* mc = MobileControls::of(*this)) mc->set_mode(0);
-        upgrade_progress();
-    }
-}
-
-Task stand_in_scene::upgrade_progress() {
-    co_await wait(*this, kUpgradeWait);
-    savefile s = load_data<savefile>(savefile::kFile);
-    if (!add_version_entries(s)) co_return;
-    std::printf("0.4.0 variables added\n");
-    save_record(s, savefile::kFile);
+    // The start screen: on a desktop the touch controls start switched off, without saving.
+    if (id == 7 && platform::is_desktop())
+        if (auto* mc = MobileControls::of(*this)) mc->set_mode(0);
 }
 
 void stand_in_scene::request(int scene) {

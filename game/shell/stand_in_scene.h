@@ -9,8 +9,7 @@ namespace qm::game {
 // A scene the game does not have yet: it shows its own name and makes the
 // requests its screen makes, on the keys the real screen uses:
 //  start screen: on a desktop switches the touch controls off (not saved);
-//    0.01 s in, upgrades the progress file; "confirm" accepts the warning
-//    (disclaimed), fades 1.5 s, requests 0;
+//    "confirm" accepts the warning (disclaimed), fades 1.5 s, requests 0;
 //  main menu: resets the run state at start; "confirm" starts the normal mode
 //    (difficulty 1, HP 92) in scene 1, "cancel" opens 6, "menu" opens 8;
 //  battles: "confirm" wins (battle_beaten, then 0), "cancel" dies (go_anim 0, then 3);
@@ -31,7 +30,6 @@ protected:
 
 private:
     Task accept_warning();
-    Task upgrade_progress();
     void request(int scene);
     bool leaving_ = false;
 };

@@ -99,8 +99,10 @@ void draw_text(Canvas& canvas, const TextLayout& layout, const std::vector<RichR
         if (g.image) {
             const Texture* tex = paint.image ? paint.image(run) : nullptr;
             if (tex) {
-                Vec2 pos = paint.origin + Vec2{g.pen.x, g.pen.y - g.image_size.y};
-                canvas.draw_texture_rect(*tex, {pos, g.image_size}, run.style.color.value_or(Color::white()));
+                // A picture inside a moving tag moves with its words.
+                GlyphLook look = apply_effects(run.style.fx, g, run.style.color.value_or(Color::white()), t);
+                Vec2 pos = paint.origin + Vec2{g.pen.x, g.pen.y - g.image_size.y} + look.offset;
+                canvas.draw_texture_rect(*tex, {pos, g.image_size}, look.color);
             }
             continue;
         }

@@ -59,12 +59,14 @@ TEST_P(Journey, FromTheStartScreenThroughAWholeBattleBackToTheMenuWithTheWin) {
     ASSERT_NE(gs, nullptr);
     gs->change_scene.connect([this](int id) { requests.push_back(id); });
 
-    // The start screen comes first on every launch; its warning is accepted with "confirm".
+    // The start screen comes first on every launch: English, the intro, the warning, each with "confirm".
     for (int i = 0; i < 120 && (!scene() || dynamic_cast<loading_screen*>(scene())); ++i) d.step();
     ASSERT_NE(scene(), nullptr);
     ASSERT_EQ(requests, (std::vector<int>{7})) << "the start screen, not the menu";
-    d.step(5);
-    tap("confirm");
+    for (int i = 0; i < 3; ++i) {
+        d.step(5);
+        tap("confirm");
+    }
     main_menu* menu = wait_for<main_menu>(300);
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(gs->disclaimed);

@@ -160,7 +160,6 @@ TEST(FlowAtLaunch, AFreshFolderGetsTheThreeRecordsAndASecondLaunchWritesNothing)
     namespace fs = std::filesystem;
     test::GameDriver first;
     first.boot();
-    register_shell_scenes(true);
     first.step(30);  // the start screen is in and has upgraded the progress file
     const fs::path dir = first.data_dir();
     std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
@@ -177,7 +176,6 @@ TEST(FlowAtLaunch, AFreshFolderGetsTheThreeRecordsAndASecondLaunchWritesNothing)
         test::GameDriver second;
         platform::set_data_dir_override(dir);
         second.boot();
-        register_shell_scenes(true);
         second.step(30);
     }
     for (auto& [f, was] : files) {
