@@ -28,7 +28,7 @@ void fill_battle_resources(ResourceTable& t) {
 
     t.set<Texture>("heart", art::heart_texture(false));
     t.set<Texture>("pixel_sprite", art::pixel_texture());
-    t.set<Font>("font1", std::make_shared<Font>(FontFace::sans_mono()));
+    t.set<Font>("font1", Font::default_font());
 
     t.set_scene("gameisover", [] { return std::make_unique<gameisover>(); });
     t.set_scene("soul_shard", [] { return std::make_unique<SoulParticle>(art::shard_texture()); });

@@ -98,9 +98,8 @@ std::unique_ptr<subtitles_for_song> make_subtitles_for_song() {
     label->position = {127, 12};
     layer->add_child(std::move(label));
     auto ress = std::make_unique<ResourceTable>("ress");
-    ress->set<Font>("veyra", std::make_shared<Font>(FontFace::sans()));
-    ress->set<Font>("tolv", std::make_shared<Font>(FontFace::sans_mono()));
-    ress->set<Font>("kelvo", std::make_shared<Font>(FontFace::sans()));
+    // Every singer's lines are in the game's one pixel font.
+    for (const char* singer : {"veyra", "tolv", "kelvo"}) ress->set<Font>(singer, Font::default_font());
     layer->add_child(std::move(ress));
     layer->add_child(std::make_unique<Timer>("auto_timer", subtitles_for_song::kClockPeriod));
     return layer;

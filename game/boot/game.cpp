@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/render_server.h"
+#include "game/art/battle/pixel_font.h"
 #include "game/boot/boot_scene.h"
 #include "game/shell/shell_scenes.h"
 #include "game/shell/input_map.h"
@@ -30,6 +31,7 @@ private:
 }  // namespace
 
 Game::Game(GameOptions options) : options_(options), tree_(std::make_unique<SceneTree>()) {
+    art::install_pixel_font();  // every label, in both languages, draws the game's pixel font
     // Engine servers are installed here, in the order the frame needs them.
     // The song clock first: every later reader in the frame sees this frame's position.
     add_game_buses(*own_server(std::make_unique<Mixer>(open_game_audio(options_.headless))));

@@ -8,7 +8,7 @@ std::shared_ptr<Font> Font::default_font() {
 }
 
 std::shared_ptr<Font> Font::variation(const std::shared_ptr<const Font>& base, double spacing_glyph, Vec2 scale) {
-    auto f = std::make_shared<Font>(base ? base->face : FontFace::sans());
+    auto f = std::make_shared<Font>(base ? base->face : FontFace::default_face());
     f->spacing_glyph = (base ? base->spacing_glyph : 0) + spacing_glyph;
     f->scale = base ? base->scale * scale : scale;
     return f;

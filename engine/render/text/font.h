@@ -12,9 +12,9 @@ namespace qm {
 // face draws nothing and measures zero.
 class Font {
 public:
-    explicit Font(std::shared_ptr<FontFace> face = FontFace::sans()) : face(std::move(face)) {}
+    explicit Font(std::shared_ptr<FontFace> face = FontFace::default_face()) : face(std::move(face)) {}
 
-    // The shared default font (DejaVu Sans).
+    // The shared default font, on FontFace::default_face().
     static std::shared_ptr<Font> default_font();
     // A font like `base` with `spacing_glyph` more pixels after every glyph
     // and its glyphs scaled by `scale`.

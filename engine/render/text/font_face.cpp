@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <unordered_map>
 #include <sstream>
 #include <vector>
 
+#include "engine/render/text/font.h"
 #include "engine/render/text/glyph_atlas.h"
 
 namespace qm {
@@ -45,6 +49,31 @@ std::shared_ptr<FontFace> system_face(const char* file, const char* what) {
     return FontFace::open(p);
 }
 
+// One font file, opened at any pixel size through SDL_ttf.
+class TtfFace final : public FontFace {
+public:
+    TtfFace(std::string name, std::string bytes) : FontFace(std::move(name)), bytes_(std::move(bytes)) {}
+    ~TtfFace() override;
+    bool opens() { return ttf(16, false, 0) != nullptr; }
+    FontMetrics metrics(int size) override;
+    double advance(char32_t cp, int size, bool bold = false) override;
+    const Glyph& glyph(char32_t cp, int size, bool bold = false, int outline = 0) override;
+
+private:
+    TTF_Font* ttf(int size, bool bold, int outline);
+
+    std::string bytes_;
+    std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, double> advances_;
+    std::mutex mu_;
+};
+
+std::shared_ptr<FontFace>& default_slot() {
+    static std::shared_ptr<FontFace> face;
+    return face;
+}
+
 }  // namespace
 
 std::filesystem::path find_system_font(const std::string& file_name) {
@@ -64,10 +93,9 @@ std::shared_ptr<FontFace> FontFace::open(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    std::shared_ptr<FontFace> f(new FontFace());
-    f->bytes_ = ss.str();
-    f->name_ = file.stem().string();
-    if (!in || f->bytes_.empty() || !f->ttf(16, false, 0)) {
+    std::string bytes = ss.str();
+    auto f = std::make_shared<TtfFace>(file.stem().string(), bytes);
+    if (!in || bytes.empty() || !f->opens()) {
         std::fprintf(stderr, "quellmark: could not open the font %s; its text is not drawn\n", file.string().c_str());
         return nullptr;
     }
@@ -84,11 +112,21 @@ std::shared_ptr<FontFace> FontFace::sans_mono() {
     return face;
 }
 
-FontFace::~FontFace() {
+std::shared_ptr<FontFace> FontFace::default_face() {
+    std::shared_ptr<FontFace>& slot = default_slot();
+    return slot ? slot : sans();
+}
+
+void FontFace::set_default(std::shared_ptr<FontFace> face) {
+    default_slot() = std::move(face);
+    Font::default_font()->face = default_face();
+}
+
+TtfFace::~TtfFace() {
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
 
-_TTF_Font* FontFace::ttf(int size, bool bold, int outline) {
+TTF_Font* TtfFace::ttf(int size, bool bold, int outline) {
     int key = (clamp_size(size) << 12) | (int(bold) << 11) | (outline & 0x7ff);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
@@ -102,14 +140,14 @@ _TTF_Font* FontFace::ttf(int size, bool bold, int outline) {
     return f;
 }
 
-FontMetrics FontFace::metrics(int size) {
+FontMetrics TtfFace::metrics(int size) {
     std::lock_guard lock(mu_);
     TTF_Font* f = ttf(size, false, 0);
     if (!f) return {};
     return {double(TTF_FontAscent(f)), double(-TTF_FontDescent(f))};
 }
 
-double FontFace::advance(char32_t cp, int size, bool bold) {
+double TtfFace::advance(char32_t cp, int size, bool bold) {
     std::lock_guard lock(mu_);
     std::uint64_t key = glyph_key(cp, clamp_size(size), bold, 0);
     if (auto it = advances_.find(key); it != advances_.end()) return it->second;
@@ -120,7 +158,7 @@ double FontFace::advance(char32_t cp, int size, bool bold) {
     return adv;
 }
 
-const Glyph& FontFace::glyph(char32_t cp, int size, bool bold, int outline) {
+const Glyph& TtfFace::glyph(char32_t cp, int size, bool bold, int outline) {
     size = clamp_size(size);
     outline = std::clamp(outline, 0, 64);
     double adv = advance(cp, size, bold);

@@ -8,8 +8,6 @@
 
 #include "engine/math/rect2.h"
 
-struct _TTF_Font;
-
 namespace qm {
 
 // Where one glyph's picture is and how it sits on the line.
@@ -25,36 +23,36 @@ struct FontMetrics {
     double height() const { return ascent + descent; }
 };
 
-// One font file, opened at any pixel size through SDL_ttf; glyphs are
-// rendered once per size, boldness and outline and kept in the glyph atlas.
+// A typeface: line metrics, advances and glyph pictures at any pixel size.
+// Glyph pictures are made once per size, boldness and outline and kept in
+// the glyph atlas. Faces are opened from font files (SDL_ttf) or made from
+// pixel grids (PixelFace).
 class FontFace {
 public:
     // Null (with a message on stderr) when the file cannot be read as a font.
     static std::shared_ptr<FontFace> open(const std::filesystem::path& file);
-    // The game's fonts from the Debian package fonts-dejavu-core, found under
-    // the system font folder; null when missing (said once on stderr).
+    // The fonts from the Debian package fonts-dejavu-core, found under the
+    // system font folder; null when missing (said once on stderr).
     static std::shared_ptr<FontFace> sans();
     static std::shared_ptr<FontFace> sans_mono();
+    // The face every label uses unless told otherwise: sans() until a
+    // program hands its own with set_default (before it makes its labels;
+    // the shared default Font follows the change).
+    static std::shared_ptr<FontFace> default_face();
+    static void set_default(std::shared_ptr<FontFace> face);
 
-    ~FontFace();
+    virtual ~FontFace() = default;
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
     const std::string& name() const { return name_; }
-    FontMetrics metrics(int size);
-    double advance(char32_t cp, int size, bool bold = false);
-    const Glyph& glyph(char32_t cp, int size, bool bold = false, int outline = 0);
+    virtual FontMetrics metrics(int size) = 0;
+    virtual double advance(char32_t cp, int size, bool bold = false) = 0;
+    virtual const Glyph& glyph(char32_t cp, int size, bool bold = false, int outline = 0) = 0;
 
-private:
-    FontFace() = default;
-    _TTF_Font* ttf(int size, bool bold, int outline);
-
+protected:
+    explicit FontFace(std::string name) : name_(std::move(name)) {}
     std::string name_;
-    std::string bytes_;
-    std::map<int, _TTF_Font*> fonts_;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::unordered_map<std::uint64_t, double> advances_;
-    std::mutex mu_;
 };
 
 // The path of a font file by its file name under the system font folder (empty when absent).

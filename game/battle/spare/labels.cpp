@@ -9,7 +9,7 @@
 namespace qm::game::spare {
 
 void item::ready() {
-    font = std::make_shared<Font>(FontFace::sans());
+    font = Font::default_font();
     font_color = Color::white();
     shadow_color = Color::black();
     shadow_offset = {0, 0};

@@ -7,6 +7,8 @@
 #include "engine/render/nodes/rich_text_label.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/text/font.h"
+#include "engine/render/text/glyph_atlas.h"
+#include "engine/render/text/pixel_face.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/render/texture.h"
 #include "tests/engine/render/render_fixture.h"
@@ -182,4 +184,82 @@ TEST(Fonts, AnUnreadableFontIsReportedAndItsTextIsNotDrawn) {
 }
 
 }  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+PixelFontDesign tiny_design() {
+    PixelFontDesign d;
+    d.glyphs[U'L'] = {1, {"#..", "#..", "###"}};
+    d.glyphs[U'?'] = {1, {"##", ".#"}};
+    d.glyphs[U'g'] = {3, {"##", ".#", "##"}};  // hangs below the baseline
+    return d;
+}
+
+// Alpha of one atlas texel of a glyph.
+int ink(const Glyph& g, int x, int y) {
+    const Texture* page = GlyphAtlas::get().page(g.page);
+    return page->image().at(int(g.src.position.x) + x, int(g.src.position.y) + y)[3];
+}
+
+}  // namespace
+
+// A pixel face draws whole multiples of its grid: the nearest multiple of the
+// unit size, every design pixel a square of ink, the gap after each glyph.
+TEST(PixelFaces, SizesTakeTheNearestWholeScaleAndGlyphsKeepTheirGrid) {
+    PixelFace face(tiny_design());
+    struct Case { int size, k; };
+    for (Case c : {Case{1, 1}, Case{12, 1}, Case{14, 1}, Case{15, 2}, Case{20, 2}, Case{24, 2}, Case{26, 3}, Case{32, 3}}) {
+        EXPECT_EQ(face.scale_at(c.size), c.k) << c.size;
+        EXPECT_EQ(face.metrics(c.size).ascent, 8 * c.k) << c.size;
+        EXPECT_EQ(face.metrics(c.size).descent, 2 * c.k) << c.size;
+        EXPECT_EQ(face.advance(U'L', c.size), 4 * c.k) << c.size;  // 3 columns and the gap
+        EXPECT_EQ(face.advance(U' ', c.size), 3 * c.k) << c.size;
+    }
+    const Glyph& g = face.glyph(U'L', 20);
+    ASSERT_GE(g.page, 0);
+    EXPECT_EQ(g.src.size, Vec2(6, 6));
+    EXPECT_EQ(g.offset, Vec2(0, -14));  // its first row is row 1 of the cell: 7 rows above the baseline, doubled
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(ink(g, x, y), (x < 2 || y >= 4) ? 255 : 0) << x << "," << y;
+    EXPECT_EQ(face.glyph(U'g', 10).offset, Vec2(0, -5));
+    EXPECT_EQ(face.glyph(U' ', 20).page, -1);
+}
+
+TEST(PixelFaces, BoldWidensOutlineGrowsAndMissingSignsFallBack) {
+    PixelFace face(tiny_design());
+    EXPECT_EQ(face.advance(U'L', 10, true), 5);
+    const Glyph& bold = face.glyph(U'L', 10, true);
+    EXPECT_EQ(bold.src.size, Vec2(4, 3));
+    EXPECT_EQ(ink(bold, 1, 0), 255);  // the stem doubled one pixel right
+    const Glyph& outlined = face.glyph(U'L', 10, false, 2);
+    EXPECT_EQ(outlined.src.size, Vec2(7, 7));
+    EXPECT_EQ(outlined.offset, Vec2(-2, -9));
+    EXPECT_EQ(ink(outlined, 0, 0), 255);
+    EXPECT_EQ(ink(outlined, 6, 0), 0);  // two pixels right of the stem is beyond the outline
+
+    // Without a fallback an unknown sign is drawn as '?'; with one, by the fallback face.
+    EXPECT_EQ(face.advance(U'Ж', 10), face.advance(U'?', 10));
+    EXPECT_EQ(face.glyph(U'Ж', 10).src.size, face.glyph(U'?', 10).src.size);
+    auto sans = FontFace::sans();
+    if (!sans) GTEST_SKIP() << "DejaVu Sans (fonts-dejavu-core) is not installed";
+    PixelFace with(tiny_design(), sans);
+    EXPECT_EQ(with.advance(U'Ж', 20), sans->advance(U'Ж', 20));
+    EXPECT_EQ(&with.glyph(U'Ж', 20), &sans->glyph(U'Ж', 20));
+    EXPECT_EQ(with.advance(U'L', 20), 8);
+}
+
+// The default face is the program's to choose; the shared default font follows.
+TEST(PixelFaces, TheDefaultFaceCanBeHandedToTheEngine) {
+    auto before = FontFace::default_face();
+    auto mine = std::make_shared<PixelFace>(tiny_design());
+    FontFace::set_default(mine);
+    EXPECT_EQ(Font::default_font()->face, mine);
+    EXPECT_EQ(Font().face, mine);
+    EXPECT_EQ(Font::variation(nullptr, 1)->face, mine);
+    FontFace::set_default(before == FontFace::sans() ? nullptr : before);
+    EXPECT_EQ(Font::default_font()->face, before);
+}
+
 }  // namespace qm::test
