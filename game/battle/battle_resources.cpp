@@ -20,26 +20,28 @@ void add_battle_songs(ResourceTable& t) {
         if (auto s = song(name)) t.set<AudioStream>(name, s);
 }
 
+void add_common_battle_resources(ResourceTable& t) {
+    t.set<Texture>("heart", art::heart_texture(false));
+    t.set<Texture>("pixel_sprite", art::pixel_texture());
+    t.set<Font>("font1", Font::default_font());
+    t.set_scene("soul_shard", [] { return std::make_unique<SoulParticle>(art::shard_texture()); });
+    t.set_scene("soulshadow", [] { return std::make_unique<soulshadow>(art::heart_texture(false)); });
+    t.set_scene("subtitles_for_song", [] { return make_subtitles_for_song(); });
+    for (const std::string& name : sound_effect_names())
+        if (auto s = sound_effect(name)) t.set<AudioStream>(name, s);
+    add_battle_songs(t);
+}
+
 void fill_battle_resources(ResourceTable& t) {
     // A mode without a timeline of its own yet runs the idle wave; the
     // timelines registered below take the names they have.
     for (const char* w : {"normal_mode", "practice_mode", "extreme_mode", "hardmode"})
         t.set_scene(w, [] { return std::make_unique<idle_wave>(); });
 
-    t.set<Texture>("heart", art::heart_texture(false));
-    t.set<Texture>("pixel_sprite", art::pixel_texture());
-    t.set<Font>("font1", Font::default_font());
-
+    add_common_battle_resources(t);
     t.set_scene("gameisover", [] { return std::make_unique<gameisover>(); });
-    t.set_scene("soul_shard", [] { return std::make_unique<SoulParticle>(art::shard_texture()); });
-    t.set_scene("soulshadow", [] { return std::make_unique<soulshadow>(art::heart_texture(false)); });
-    t.set_scene("subtitles_for_song", [] { return make_subtitles_for_song(); });
     t.set_scene("kelvo_death", [] { return make_dust_scene("kelvo"); });
     t.set_scene("tolv_death", [] { return make_dust_scene("tolv"); });
-
-    for (const std::string& name : sound_effect_names())
-        if (auto s = sound_effect(name)) t.set<AudioStream>(name, s);
-    add_battle_songs(t);
 
     register_main_waves(t);
     register_attack_scenes(t, BattleKind::Main);

@@ -11,4 +11,9 @@ void fill_battle_resources(ResourceTable& table);
 // The songs of the main battle by name, as the song choices name them.
 void add_battle_songs(ResourceTable& table);
 
+// What every battle's table holds for its soul, HUD and death: the heart and
+// flash textures, "font1", the shard and afterimage scenes, the subtitle
+// layer, every sound effect and the main battle's songs.
+void add_common_battle_resources(ResourceTable& table);
+
 }  // namespace qm::game

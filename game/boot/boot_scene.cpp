@@ -8,6 +8,7 @@
 #include "game/screens/game_over_menu/game_over_menu.h"
 #include "game/screens/select_language/select_language.h"
 #include "game/shell/shell_scenes.h"
+#include "game/variants/old_version/battle_old_version.h"
 
 namespace qm::game {
 
@@ -16,6 +17,7 @@ void register_scenes() {
     if (!r.has("boot")) r.add("boot", [] { return std::make_unique<Node2D>("Boot"); });
     // Each subsystem's scenes; the shell's stand-ins go last, filling only the gaps.
     register_battle_scenes();
+    register_old_version_scenes();
     register_menu_scenes();
     register_select_language();
     register_game_over_menu();

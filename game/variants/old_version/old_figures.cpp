@@ -1,0 +1,99 @@
+#include "game/variants/old_version/old_figures.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/render/nodes/animated_sprite_2d.h"
+#include "engine/render/nodes/polygon_2d.h"
+#include "game/variants/old_version/old_figures_art.h"
+
+namespace qm::game {
+
+namespace {
+constexpr Color kLegs{0.1, 0.1, 0.14};
+constexpr double kStandY = -7;  // feet just above the box's top edge
+
+// Trousers of width w and height h, the top edge first.
+std::vector<Vec2> legs_shape(double w, double h) {
+    return {{0, 0}, {w, 0}, {w - 6, h}, {w / 2 + 4, h}, {w / 2, 10}, {w / 2 - 4, h}, {6, h}};
+}
+
+template <class F>
+std::unique_ptr<F> puppet(Vec2 legs_at, double legs_w, double legs_h,
+                          std::initializer_list<std::pair<const char*, Vec2>> parts) {
+    auto f = std::make_unique<F>();
+    auto legs = std::make_unique<Polygon2D>("legs");
+    legs->polygon = legs_shape(legs_w, legs_h);
+    legs->color = kLegs;
+    legs->position = legs_at;
+    f->add_child(std::move(legs));
+    for (const auto& [name, at] : parts) {
+        auto s = std::make_unique<AnimatedSprite2D>(name);
+        s->set_sprite_frames(art::old_figure_frames(f->name(), name));
+        s->position = at;
+        f->add_child(std::move(s));
+    }
+    return f;
+}
+}  // namespace
+
+void old_figure::set_legs_top(Vec2 left, Vec2 right) const {
+    auto* legs = get<Polygon2D>("legs");
+    if (!legs || legs->polygon.size() < 2) return;
+    legs->polygon[0] = left;
+    legs->polygon[1] = right;
+}
+
+void old_kelvo::pose(double t, double) {
+    if (anim == 0) {
+        set_legs_top({0, 0}, {88, 0});
+        place("torso", {-2, -43});
+        place("head", {-2, -83});
+    } else if (anim == 1) {
+        double x = 4 * std::cos(3 * t), y = 2.5 * std::sin(6 * t);
+        set_legs_top({x, -y}, {88 + x, -y});
+        place("torso", {-2 + x, -43 - y});
+        place("head", {-2.5 + x, -84 - 2 * std::sin(6 * t)});
+    }
+}
+
+void old_tolv::pose(double t, double) {
+    if (anim == 0) {
+        set_legs_top({0, 0}, {90, 0});
+        place("torso", {2, -74});
+        place("head", {-1, -149});
+    } else if (anim == 1) {
+        double x = 2.5 * std::cos(3.5 * t), y = 3 * std::cos(5 * t);
+        set_legs_top({x, y}, {90 + x, y});
+        place("torso", {2 + x, -74 + y});
+        place("head", {-1 + x, -149 + 3.5 * std::cos(5 * t)});
+    }
+}
+
+void old_veyra::pose(double t, double) {
+    if (anim == 0) {
+        set_legs_top({0, 0}, {62, 0});
+        place("body", {-1, -48});
+    } else if (anim == 1) {
+        double x = 3 * std::cos(4 * t), y = 3 * std::sin(8 * t);
+        set_legs_top({x, -y}, {62 + x, -y});
+        place("body", {-1 + x, -48 - y});
+    }
+}
+
+void add_old_figures(Node& battle) {
+    auto enemies = std::make_unique<Node2D>("enemies");
+    auto* kelvo = enemies->add(puppet<old_kelvo>({-46, -23}, 88, 23, {{"torso", {-2, -43}}, {"head", {-2, -83}}}));
+    auto* tolv = enemies->add(puppet<old_tolv>({-43, -24}, 90, 24, {{"torso", {2, -74}}, {"head", {-1, -149}}}));
+    auto* veyra = enemies->add(puppet<old_veyra>({-32, -22}, 62, 22, {{"body", {-1, -48}}}));
+    // Kelvo fades in alone in the middle; the other two walk in from the sides.
+    kelvo->position = {0, kStandY};
+    tolv->position = {-260, kStandY};
+    veyra->position = {260, kStandY};
+    for (Node2D* f : {static_cast<Node2D*>(kelvo), static_cast<Node2D*>(tolv), static_cast<Node2D*>(veyra)})
+        f->modulate.a = 0;
+    if (auto* head = tolv->get<AnimatedSprite2D>("head")) head->set_frame(1);
+    battle.add_child(std::move(enemies));
+}
+
+}  // namespace qm::game

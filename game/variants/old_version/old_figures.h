@@ -1,0 +1,48 @@
+#pragma once
+#include "game/battle/figure.h"
+
+namespace qm { class Node; }
+
+namespace qm::game {
+
+// The old-version battle's figures under `battle/enemies`: idle puppets that
+// stand still (anim 0) or sway all their parts in one small loop (anim 1);
+// the wave moves, fades and re-faces them. Each has a polygon `legs` whose
+// first two vertices, its top edge, sway with the body.
+class old_figure : public figure {
+public:
+    explicit old_figure(std::string name) : figure(std::move(name)) { anim = 0; }
+
+protected:
+    void set_legs_top(Vec2 left, Vec2 right) const;
+};
+
+class old_kelvo : public old_figure {
+public:
+    old_kelvo() : old_figure("kelvo") {}
+
+protected:
+    void pose(double t, double s) override;
+};
+
+class old_tolv : public old_figure {
+public:
+    old_tolv() : old_figure("tolv") {}
+
+protected:
+    void pose(double t, double s) override;
+};
+
+class old_veyra : public old_figure {
+public:
+    old_veyra() : old_figure("veyra") {}
+
+protected:
+    void pose(double t, double s) override;
+};
+
+// The node `enemies` with the three figures in their start places, unseen
+// (the intro fades them in), added under the battle node.
+void add_old_figures(Node& battle);
+
+}  // namespace qm::game

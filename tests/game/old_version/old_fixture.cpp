@@ -1,0 +1,85 @@
+#include "tests/game/old_version/old_fixture.h"
+
+#include <algorithm>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/null/null_audio_device.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/physics_world.h"
+#include "game/battle/battle_scene.h"
+#include "game/battle/idle_wave.h"
+#include "game/music/songs.h"
+#include "game/variants/old_version/battle_old_version.h"
+
+namespace qm::test {
+
+int Hush::read(std::int64_t frame, int count, float* out) const {
+    int n = static_cast<int>(std::clamp<std::int64_t>(frames_ - frame, 0, count));
+    std::fill(out, out + 2 * n, 0.0f);
+    return n;
+}
+
+OldBattle::OldBattle() {
+    if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
+    if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
+    g = d.tree().root()->make_child<game::GlobalScript>();
+    g->change_scene.connect([this](int id) { scene_requests.push_back(id); });
+    g->go_anim.connect([this](int a) { go_anims.push_back(a); });
+    g->battle_beaten.connect([this] { ++beaten; });
+}
+
+game::in_battle* OldBattle::open(int code, const std::function<void(game::GlobalScript&)>& before,
+                                 bool with_timeline, double song_seconds) {
+    g->difficulty = code;
+    if (const game::BattleMode* m = game::old_version_config().mode(code)) {
+        // As the main menu leaves it.
+        g->player.hp = g->player.max_hp = m->hp;
+        g->krhp = m->hp;
+    }
+    if (before) before(*g);
+    Node* n = d.open_scene([with_timeline, song_seconds] {
+        auto scene = game::make_battle_scene(game::old_version_config());
+        auto* table = scene->get<ResourceTable>("res_preloader");
+        auto hush = std::make_shared<Hush>(song_seconds);
+        for (const std::string& s : game::battle_song_names()) table->set<AudioStream>(s, hush);
+        if (!with_timeline) table->set_scene("old_normal", [] { return std::make_unique<game::idle_wave>(); });
+        return std::unique_ptr<Node>(std::move(scene));
+    });
+    root = dynamic_cast<game::in_battle*>(n);
+    return root;
+}
+
+void OldBattle::run_to(double seconds) {
+    for (int guard = 0; guard < 20000 && song() <= seconds; ++guard) {
+        if (!bgm()->is_playing() && song() > 0) break;
+        step();
+    }
+}
+
+void OldBattle::tap(const char* action) {
+    d.press(action, d.frame() + 1);
+    d.release(action, d.frame() + 2);
+    step();
+}
+
+game::player* OldBattle::soul() const { return at<game::player>("battle/BackBufferCopy/Player"); }
+game::Box* OldBattle::box() const { return at<game::Box>("battle/BackBufferCopy/Box"); }
+Node2D* OldBattle::AL() const { return at("battle/BackBufferCopy/AttacksLayer"); }
+Node2D* OldBattle::nib() const { return at("battle/BackBufferCopy/not_in_box"); }
+game::figure* OldBattle::fig(const char* name) const { return at<game::figure>(std::string("battle/enemies/") + name); }
+
+Node2D* OldBattle::add_attack(const std::vector<const char*>& groups, Vec2 where, double size) {
+    auto a = std::make_unique<Node2D>("attack");
+    for (const char* gr : groups) a->add_to_group(gr);
+    a->mark_scene_root();
+    a->position = where;
+    auto hb = std::make_unique<Area2D>("Hitbox");
+    double h = size / 2;
+    hb->add_child(std::make_unique<CollisionPolygon2D>(
+        "CollisionPolygon2D", std::vector<Vec2>{{-h, -h}, {h, -h}, {h, h}, {-h, h}}));
+    a->add_child(std::move(hb));
+    return AL()->add(std::move(a));
+}
+
+}  // namespace qm::test

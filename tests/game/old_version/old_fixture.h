@@ -1,0 +1,73 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_player.h"
+#include "engine/audio/audio_stream.h"
+#include "engine/core/node2d.h"
+#include "game/battle/battle.h"
+#include "game/battle/box.h"
+#include "game/battle/figure.h"
+#include "game/battle/in_battle.h"
+#include "game/battle/player.h"
+#include "game/battle/ui.h"
+#include "game/shell/global_script.h"
+#include "tests/support/driver/game_driver.h"
+
+namespace qm::test {
+
+// Silence of a given length, played as every song of the battle.
+class Hush : public AudioStream {
+public:
+    explicit Hush(double seconds) : frames_(static_cast<std::int64_t>(seconds * 1000)) {}
+    int sample_rate() const override { return 1000; }
+    std::int64_t length_frames() const override { return frames_; }
+    int read(std::int64_t frame, int count, float* out) const override;
+
+private:
+    std::int64_t frames_;
+};
+
+// The old-version battle headless, under a GlobalScript of its own. Without
+// `with_timeline` the wave is the idle one, so nothing attacks.
+class OldBattle : public ::testing::Test {
+protected:
+    OldBattle();
+
+    game::in_battle* open(int code, const std::function<void(game::GlobalScript&)>& before = {},
+                          bool with_timeline = false, double song_seconds = 120);
+    void step(int frames = 1) { d.step(frames); }
+    void seek(double seconds) { bgm()->seek(seconds); }
+    double song() const { return bgm()->get_playback_position(); }
+    // Steps until the song has passed `seconds`.
+    void run_to(double seconds);
+    // A press of an action on the next frame, released the frame after.
+    void tap(const char* action);
+
+    game::player* soul() const;
+    game::battle* battle_node() const { return root->battle_node(); }
+    AudioPlayer* bgm() const { return root->bgm(); }
+    game::UI* hud() const { return root->hud(); }
+    game::Box* box() const;
+    Node2D* AL() const;
+    Node2D* nib() const;
+    game::figure* fig(const char* name) const;
+    template <class T = Node2D>
+    T* at(const std::string& path) const { return root->get<T>(path); }
+
+    // A hit area scene in the given groups, a square of `size` at `at`, in AL.
+    Node2D* add_attack(const std::vector<const char*>& groups, Vec2 at, double size = 16);
+
+    std::vector<int> scene_requests;
+    std::vector<int> go_anims;
+    int beaten = 0;
+    GameDriver d;
+    game::GlobalScript* g = nullptr;
+    game::in_battle* root = nullptr;
+};
+
+}  // namespace qm::test
