@@ -160,8 +160,9 @@ std::unique_ptr<UI> make_hud(ResourceTable& t) {
     ui->add_child(sound(t, "heal", "heal"));
     ui->add_child(sound(t, "menumove", "menumove"));
     ui->add_child(sound(t, "menuconfirm", "menuconfirm"));
-    // The buttons' sprites are centred on their nodes.
-    double x = -300;
+    // The buttons' sprites are centred on their nodes. The outer two end 4 px
+    // inside the 700 px wide black cover of a death, which hides them whole.
+    double x = -291;
     for (const char* b : {"Fight", "Act", "Item", "Mercy"}) {
         auto button = std::make_unique<Node2D>(b);
         button->position = {x, 215};
@@ -170,7 +171,7 @@ std::unique_ptr<UI> make_hud(ResourceTable& t) {
         spr->set_sprite_frames(art::button_frames(b));
         button->add_child(std::move(spr));
         ui->add_child(std::move(button));
-        x += 200;
+        x += 194;
     }
     return ui;
 }

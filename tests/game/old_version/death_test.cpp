@@ -7,6 +7,7 @@
 #include "game/battle/gameisover.h"
 #include "game/variants/old_version/game_over_script2.h"
 #include "tests/game/old_version/old_fixture.h"
+#include "tests/support/driver/drawn_rects.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -132,4 +133,13 @@ TEST_F(OldDeath, ConfirmTwiceRetriesTheSameModeAtFullHp) {
     EXPECT_DOUBLE_EQ(g->krhp, 20);
     to(4.6);
     EXPECT_EQ(scene_requests.size(), 1u);
+}
+
+TEST_F(OldDeath, TheGrownDarknessHidesTheWholeHud) {
+    die(2);
+    to(1.3);
+    auto cover = test::drawn_rects(*darkness(), *battle_node());
+    ASSERT_EQ(cover.size(), 1u);
+    for (const auto& r : test::drawn_rects(*battle_node()->get_node("UI"), *battle_node()))
+        EXPECT_TRUE(test::inside(r.box, cover[0].box)) << r.path;
 }
