@@ -228,7 +228,8 @@ std::unique_ptr<in_battle> make_battle_scene(const BattleConfig& c) {
 
     auto debug_layer = std::make_unique<CanvasLayer>("debug_layer", 10);
     debug_layer->hide();
-    auto debugged = label("debugged", {8, 8}, 16);
+    // Below the touch layer's top row, its "DEBUG" marker and frame counter.
+    auto debugged = label("debugged", {8, 100}, 16);
     debugged->text = kDebuggedText.en;
     debug_layer->add_child(std::move(debugged));
     root->add_child(std::move(debug_layer));
