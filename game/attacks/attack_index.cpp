@@ -32,6 +32,9 @@
 #include "game/attacks/wyx_crystal.h"
 #include "game/attacks/wyx_knifes_floor.h"
 #include "game/attacks/wyx_warning.h"
+#include "game/art/attacks/attack_art.h"
+#include "game/art/variants/wyx_soul_art.h"
+#include "game/battle/pglow.h"
 
 namespace qm::game {
 
@@ -78,6 +81,16 @@ void wyx(ResourceTable& t) {
     put<wyx_atk_pack_3>(t, {"wyx_atk_pack_3"});
     put<wyx_crystal>(t, {"wyx_crystal"});
     put<wyx_warning>(t, {"wyx_warning"});
+    // Pictures the wave draws without hit areas: the thrown knife and the winning slam's bone row.
+    t.set<Texture>("decorative_knife", art::knife());
+    t.set<Texture>("P_Spam_2", art::bone_row());
+    // The bouncing soul's companions.
+    t.set_scene("soulshadow_b_o", [] {
+        auto s = std::make_unique<soulshadow>(art::bounce_afterimage_texture());
+        s->set_name("soulshadow_b_o");
+        return s;
+    });
+    t.set<Texture>("heart_b_o", art::bounce_glow_texture());
 }
 
 void ostreva(ResourceTable& t) {

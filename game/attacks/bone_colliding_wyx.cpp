@@ -19,7 +19,7 @@ bone_colliding_wyx::bone_colliding_wyx() : bone_scaling_wyx("bone_colliding_wyx"
 
 void bone_colliding_wyx::process(double dt) {
     layout();
-    speed.y += acc.y * dt;
+    speed += acc * dt;
     position += speed * dt;
     spin(dt);
     if (!box) return;  // no box given: no walls to meet
@@ -40,7 +40,7 @@ void bone_colliding_wyx::process(double dt) {
 
 void bone_colliding_wyx::stop() {
     b_mode = -1;
-    acc.y = 0;
+    acc = {};
     speed.y = 0;
     Hitbox->remove_from_group("can_collide");
     Hitbox->set_collision_layer_value(kLayer, false);

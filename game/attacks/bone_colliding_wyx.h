@@ -3,7 +3,7 @@
 
 #include "engine/core/tween.h"
 #include "game/attacks/bone_scaling_wyx.h"
-#include "game/attacks/wyx_box.h"
+#include "game/battle/box.h"
 
 namespace qm::game {
 
@@ -15,7 +15,7 @@ class bone_colliding_wyx : public bone_scaling_wyx {
 public:
     bone_colliding_wyx();
 
-    wyx_box* box = nullptr;
+    Box* box = nullptr;  // the battle box: its position is the centre
     int b_mode = 0;
     int count = 0;
     std::shared_ptr<Tween> s_tw;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/node2d.h"
-#include "game/attacks/wyx_box.h"
+#include "game/battle/box.h"
 
 namespace qm::game {
 
@@ -12,7 +12,7 @@ class break_bones_1 : public Node2D {
 public:
     break_bones_1();
 
-    wyx_box* box = nullptr;
+    Box* box = nullptr;  // the battle box: its position is the centre
     Vec2 vel{0, 120};
     Vec2 acc{0, 260};
     Vec2 after{0, -355};

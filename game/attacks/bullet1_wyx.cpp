@@ -7,9 +7,15 @@ namespace qm::game {
 
 namespace {
 constexpr double kFadeTime = 0.5;
-}
+// The knife picture is 12 x 40 about its centre: the hit area is its blade
+// and grip, a little narrower than the picture, so a graze does not count.
+constexpr Vec2 kKnifeHalf{6, 20};
+constexpr Vec2 kHitHalf{3.5, 18};
+}  // namespace
 
-bullet1_wyx::bullet1_wyx(std::string name) : straight_bullet(std::move(name), art::knife(), 4, 1) {
+bullet1_wyx::bullet1_wyx(std::string name)
+    : straight_bullet(std::move(name), art::knife(), rect_polygon(kHitHalf * -1, kHitHalf * 2),
+                      {kKnifeHalf * -1, kKnifeHalf * 2}, 1) {
     lt = make_child<Timer>("lifetime", 1.0, true);
     on(lt->timeout, *this, [this] { lifetime_over(); });
 }

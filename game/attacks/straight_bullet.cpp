@@ -17,11 +17,16 @@ std::vector<Vec2> round_polygon(double r) {
 }  // namespace
 
 straight_bullet::straight_bullet(std::string name, std::shared_ptr<Texture> picture, double radius, double unit)
+    : straight_bullet(std::move(name), std::move(picture), round_polygon(radius),
+                      {-radius - 2, -radius - 2, 2 * radius + 4, 2 * radius + 4}, unit) {}
+
+straight_bullet::straight_bullet(std::string name, std::shared_ptr<Texture> picture, std::vector<Vec2> outline,
+                                 Rect2 extent, double unit)
     : Node2D(std::move(name)), unit_(unit) {
     add_to_group("Bullet");
     sprite = make_child<Sprite2D>("Sprite2D", std::move(picture));
-    Hitbox = add_hit_area(*this, "Hitbox", round_polygon(radius));
-    notifier = add_exit_notifier(*this, *this, {-radius - 2, -radius - 2, 2 * radius + 4, 2 * radius + 4});
+    Hitbox = add_hit_area(*this, "Hitbox", std::move(outline));
+    notifier = add_exit_notifier(*this, *this, extent);
 }
 
 bullet1::bullet1() : straight_bullet("bullet1", art::bullet(), 3, 10) {}

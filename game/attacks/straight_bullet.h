@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <vector>
+
+#include "engine/math/rect2.h"
 
 #include "engine/core/node2d.h"
 #include "engine/render/texture.h"
@@ -24,7 +27,11 @@ public:
     VisibleOnScreenNotifier2D* notifier = nullptr;
 
 protected:
+    // A round bullet of `radius`.
     straight_bullet(std::string name, std::shared_ptr<Texture> picture, double radius, double unit);
+    // A bullet of any outline, freed once `extent` (the whole picture) has left the screen.
+    straight_bullet(std::string name, std::shared_ptr<Texture> picture, std::vector<Vec2> outline, Rect2 extent,
+                    double unit);
     void process(double dt) override { fly(dt); }
     void fly(double dt) { position += speed * (unit_ * dt); }
 

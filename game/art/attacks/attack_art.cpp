@@ -103,6 +103,22 @@ std::shared_ptr<Texture> bone_floor_tile() {
     });
 }
 
+std::shared_ptr<Texture> bone_row() {
+    static std::shared_ptr<Texture> t;
+    return once(t, [] {
+        Image img(400, 64);
+        for (int i = 0; i < 32; ++i) {
+            const double x = 2.5 + i * 12.5;
+            box(img, x + 2, 4, x + 6, 60, kWhite);
+            for (double y : {3.0, 61.0}) {
+                disc(img, x + 1.8, y, 2.2, kWhite);
+                disc(img, x + 6.2, y, 2.2, kWhite);
+            }
+        }
+        return img;
+    });
+}
+
 namespace {
 Image frame_image(Color c) {
     Image img(6, 6);

@@ -14,6 +14,8 @@ inline constexpr int kBoneWidth = 10;
 inline constexpr int kBoneKnob = 4;
 // One column of the bone floor (10 x 100), tiled sideways.
 std::shared_ptr<Texture> bone_floor_tile();
+// A row of 32 upright bones, 400 x 64: the WYX battle's winning slam ("P_Spam_2").
+std::shared_ptr<Texture> bone_row();
 // A hollow warning frame (a nine-patch with 2 px margins).
 std::shared_ptr<Texture> warning_frame();
 inline constexpr int kWarningMargin = 2;

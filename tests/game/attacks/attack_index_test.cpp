@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "tests/game/attacks/attack_fixture.h"
 
 namespace qm::test {
@@ -49,6 +50,27 @@ TEST(AttackIndex, EveryBattleHoldsItsObjectsUnderItsNames) {
     game::register_attack_scenes(main, game::BattleKind::Main);
     game::register_attack_scenes(old, game::BattleKind::OldVersion);
     EXPECT_NE(main.instantiate("bullet1")->name(), old.instantiate("bullet1")->name());
+}
+
+// Beside its attack objects the WYX table holds the pictures its wave draws
+// without hit areas and the bouncing soul's afterimage and glow.
+TEST(AttackIndex, TheWyxTableHoldsTheWavesPicturesAndTheSoulsCompanions) {
+    GameDriver d;
+    ResourceTable t;
+    game::register_attack_scenes(t, game::BattleKind::Wyx);
+    for (const char* pic : {"decorative_knife", "P_Spam_2", "heart_b_o"}) EXPECT_TRUE(t.get<Texture>(pic)) << pic;
+    EXPECT_EQ(t.get<Texture>("P_Spam_2")->width(), 400);
+    auto* layer = d.tree().root()->make_child<Node2D>("layer");
+    auto shadow = t.instantiate_as<Node2D>("soulshadow_b_o");
+    ASSERT_TRUE(shadow);
+    EXPECT_FALSE(shadow->is_in_group("Bullet"));
+    auto life = shadow->life();
+    Node2D* s = layer->add(std::move(shadow));
+    d.step(8);
+    EXPECT_GT(s->modulate.a, 0);
+    EXPECT_LT(s->modulate.a, 1);
+    d.step(8);  // 0.25 s
+    EXPECT_TRUE(life.expired());
 }
 
 }  // namespace

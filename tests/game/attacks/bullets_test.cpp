@@ -29,6 +29,37 @@ TEST_F(WyxBulletTest, AcceleratingBulletRisesStopsAndFallsBack) {
     EXPECT_FALSE(alive(life));
 }
 
+TEST_F(WyxBulletTest, TheKnifeHurtsAlongItsBladeAndGoesOnlyWhenWhollyOffScreen) {
+    // Turned to lie across the screen, flying left off it.
+    auto* b = spawn<game::bullet1_wyx>("bullet1", [](game::bullet1_wyx& b) {
+        b.position = {400, 300};
+        b.rotation_degrees = 90;
+        b.speed = {-600, 0};
+    });
+    d.step();
+    const double x = b->position.x;
+    struct Probe {
+        double dx, dy;
+        bool hit;
+    } probes[] = {{0, 0, true}, {15, 0, true}, {-15, 0, true}, {0, 2, true}, {24, 0, false}, {0, 6, false}};
+    for (const Probe& p : probes)
+        EXPECT_EQ(!areas_at({x + p.dx, 300 + p.dy}).empty(), p.hit) << p.dx << ", " << p.dy;
+    auto life = b->life();
+    // Its middle leaves the screen while its tip is still on it.
+    step_until([&] { return !alive(life) || b->position.x < -5; });
+    ASSERT_TRUE(alive(life));
+    // It reaches 20 px each way and moves 10 px a frame: the last place it was
+    // seen at leaves its tip on the screen, the next one none of it.
+    double last = b->position.x;
+    step_until([&] {
+        if (alive(life)) last = b->position.x;
+        return !alive(life);
+    });
+    EXPECT_FALSE(alive(life));
+    EXPECT_GT(last, -20);
+    EXPECT_LE(last, -10 + 1e-9);
+}
+
 TEST_F(WyxBulletTest, WarningBulletHoldsStillThenFliesWithTheSpeedOfThatMoment) {
     auto* b = spawn<game::bullet1_wyx_warning>("w_bullet1", [](game::bullet1_wyx_warning& b) {
         b.position = {400, 300};

@@ -16,11 +16,12 @@ using game::bone_colliding_wyx;
 class WyxBoneTest : public WyxTest {
 protected:
     WyxBoneTest() {
-        box = stage->make_child<game::wyx_box>();
+        box = stage->make_child<game::Box>();
+        box->follows_run_state = false;
         box->position = {427, 240};
         box->size = {155, 155};
     }
-    game::wyx_box* box = nullptr;
+    game::Box* box = nullptr;
 };
 
 TEST_F(WyxBoneTest, CollidingBoneReboundsThreeTimesThenStopsAndSlidesOut) {
