@@ -1,6 +1,7 @@
 // The Ostreva figures as scene data: their parts, places and start looks.
 #include "engine/render/nodes/sprite_2d.h"
 #include "game/art/variants/ostreva_figures_art.h"
+#include "game/variants/figure_parts.h"
 #include "game/variants/ostreva/figures.h"
 
 namespace qm::game {
@@ -8,17 +9,12 @@ namespace qm::game {
 namespace {
 
 std::unique_ptr<AnimatedSprite2D> animated(const char* name, const char* part, Vec2 at, Vec2 offset = {}) {
-    auto s = std::make_unique<AnimatedSprite2D>(name);
-    s->set_sprite_frames(art::ostreva_figure_frames(part));
-    s->position = at;
-    s->offset = offset;
-    return s;
+    return animated_part(name, art::ostreva_figure_frames(part), at, offset);
 }
 
 // A picture whose bottom edge sits on its node, so a vertical scale breathes from the feet.
 std::unique_ptr<Sprite2D> standing(const char* name, const char* pic, Vec2 at) {
-    auto s = std::make_unique<Sprite2D>(name, art::ostreva_figure_picture(pic));
-    s->position = at;
+    auto s = picture_part(name, art::ostreva_figure_picture(pic), at);
     if (s->texture) s->offset = {0, -s->texture->height() / 2.0};
     return s;
 }
@@ -33,9 +29,7 @@ std::unique_ptr<AnimatedSprite2D> glitch(const char* part, Vec2 at) {
 }
 
 std::unique_ptr<Sprite2D> picture(const char* name, const char* pic, Vec2 at) {
-    auto s = std::make_unique<Sprite2D>(name, art::ostreva_figure_picture(pic));
-    s->position = at;
-    return s;
+    return picture_part(name, art::ostreva_figure_picture(pic), at);
 }
 
 std::unique_ptr<Sprite2D> laser(const char* name, Vec2 hand, double rotation) {

@@ -4,6 +4,7 @@
 #include "engine/render/nodes/polygon_2d.h"
 #include "engine/render/nodes/sprite_2d.h"
 #include "game/art/variants/wyx_figures_art.h"
+#include "game/variants/figure_parts.h"
 #include "game/variants/wyx_hardmode/figures.h"
 
 namespace qm::game {
@@ -14,17 +15,11 @@ constexpr Color kTrousers{0.12, 0.12, 0.16};
 constexpr Color kRobeHem{0.22, 0.1, 0.26};
 
 std::unique_ptr<AnimatedSprite2D> animated(const char* name, const char* part, Vec2 at, Vec2 offset = {}) {
-    auto s = std::make_unique<AnimatedSprite2D>(name);
-    s->set_sprite_frames(art::wyx_figure_frames(part));
-    s->position = at;
-    s->offset = offset;
-    return s;
+    return animated_part(name, art::wyx_figure_frames(part), at, offset);
 }
 
 std::unique_ptr<Sprite2D> picture(const char* name, const char* pic, Vec2 at) {
-    auto s = std::make_unique<Sprite2D>(name, art::wyx_figure_picture(pic));
-    s->position = at;
-    return s;
+    return picture_part(name, art::wyx_figure_picture(pic), at);
 }
 
 // A held part, hidden and transparent until the figure takes it up.
