@@ -76,10 +76,10 @@ void main_menu::dif_window(bool in) {
 
 void main_menu::dif_info(bool in) {
     if (dif_tw[2]) dif_tw[2]->kill();
-    if (in) b_info->visible = true;
+    if (in) b_info_panel->visible = true;
     dif_tw[2] = create_tween();
-    dif_tw[2]->tween_ref(b_info->position.y, in ? -236.0 : -616.0, 1.5)->set_trans(Trans::Expo)->set_ease(Ease::Out);
-    if (!in) dif_tw[2]->tween_callback([n = b_info] { n->visible = false; });
+    dif_tw[2]->tween_ref(b_info_panel->position.y, in ? -236.0 : -616.0, 1.5)->set_trans(Trans::Expo)->set_ease(Ease::Out);
+    if (!in) dif_tw[2]->tween_callback([n = b_info_panel] { n->visible = false; });
     if (dif_tw[3]) dif_tw[3]->kill();
     dif_tw[3] = create_tween();
     dif_tw[3]->tween_ref(choice_1->modulate.a, in ? 0.0 : 1.0, 0.6)->set_trans(Trans::Cubic)->set_ease(Ease::Out);

@@ -192,7 +192,8 @@ public:
     Label* time_counter = nullptr;
     std::array<Node2D*, 15> star_badges{};
     std::array<Sprite2D*, 15> line_badges{};
-    RichTextLabel* b_info = nullptr;
+    Node2D* b_info_panel = nullptr;  // the information panel, moved in and out
+    RichTextLabel* b_info = nullptr;  // its words
     RichTextLabel* ach_counter = nullptr;
     Node2D* reset_q = nullptr;
     Label* reset_q_txt = nullptr;

@@ -43,6 +43,13 @@ Label* label(Node* parent, const char* name, Vec2 pos, Vec2 size, std::string te
     return l;
 }
 
+// A question's panel: opaque, so nothing behind shows through, in a white frame.
+void panel(Node* parent, const char* name, Vec2 pos, Vec2 size) {
+    auto* frame = parent->make_child<ColorRect>(name, size, Color::white());
+    frame->position = pos;
+    frame->make_child<ColorRect>("fill", size - Vec2{4, 4}, Color::black())->position = {2, 2};
+}
+
 }  // namespace
 
 // The scene: nodes in drawing order, with the places the script starts from.
@@ -126,14 +133,19 @@ void main_menu::build() {
     bgm1->finished.connect(life(), [this] { loop_music(); });
 
     res_preloader = make_child<ResourceTable>("res_preloader");
-    res_preloader->set_scene("menu_trio_1", [] {
+    // The art stands on its node's point (4 px above it): at its resting height
+    // it sits on the bottom edge, whole.
+    constexpr Vec2 kTrioOffset{0, -kTrioHeight / 2.0 - 4};
+    res_preloader->set_scene("menu_trio_1", [=] {
         auto s = std::make_unique<Sprite2D>("menu_trio_1", menu_texture("trio_1"));
         s->position = {0, 240};
+        s->offset = kTrioOffset;
         return s;
     });
-    res_preloader->set_scene("menu_trio_2", [] {
+    res_preloader->set_scene("menu_trio_2", [=] {
         auto s = std::make_unique<Sprite2D>("menu_trio_2", menu_texture("trio_2"));
-        static constexpr Vec2 eyes[] = {{-70, -13}, {0, -22}, {70, -13}};  // over the three faces
+        s->offset = kTrioOffset;
+        static constexpr Vec2 eyes[] = {{-56, -76}, {0, -88}, {56, -76}};  // over the three faces
         for (int i = 0; i < 3; ++i) {
             auto* e = s->make_child<Sprite2D>("eye_glow_" + std::to_string(i + 1), menu_texture("eye_glow"));
             e->position = eyes[i];
@@ -190,25 +202,31 @@ void main_menu::build() {
         line->visible = false;
         line_badges[i] = line;
     }
-    b_info = rich(this, "battle_info", {150, -616}, {250, 200});
+    // The information panel; its words stand clear of the top edge.
+    b_info_panel = make_child<Node2D>("battle_info");
+    b_info_panel->position = {150, -616};
+    b_info_panel->visible = false;
+    b_info = rich(b_info_panel, "text", {0, 16}, {250, 200});
     b_info->fit_content = true;
-    b_info->visible = false;
     ach_counter = rich(this, "ach_count", {-546, 200}, {200, 40});
     ach_counter->add_image("bag", menu_texture("bag"));
     ach_counter->visible = false;
 
     // The reset question, below the view until it opens.
+    // Open, it stands right of the main list, below the tagline: the list's
+    // cursor on Reset stays in sight.
     reset_q = make_child<Node2D>("are_you_sure");
-    reset_q->position = {-100, 277};
+    reset_q->position = {80, 277};
     reset_q->modulate.a = 0;
     reset_q->visible = false;
-    reset_q->make_child<ColorRect>("panel", Vec2{200, 90}, Color(0, 0, 0, 0.9));
-    reset_q_txt = label(reset_q, "txt", {0, 8}, {200, 24}, "Erase the progress?");
+    constexpr double kQuestionTop = 105;
+    panel(reset_q, "panel", {0, kQuestionTop}, {220, 90});
+    reset_q_txt = label(reset_q, "txt", {0, kQuestionTop + 12}, {220, 24}, "Erase the progress?");
     reset_q_txt->horizontal_alignment = HAlign::Center;
     reset_q_bt1 = reset_q->make_child<MenuButton>("Button", Vec2{70, 30}, "Yes");
-    reset_q_bt1->position = {20, 45};
+    reset_q_bt1->position = {30, kQuestionTop + 48};
     reset_q_bt2 = reset_q->make_child<MenuButton>("Button2", Vec2{70, 30}, "No");
-    reset_q_bt2->position = {110, 45};
+    reset_q_bt2->position = {120, kQuestionTop + 48};
     reset_q_bt1->takes_pointer = reset_q_bt2->takes_pointer = false;
     reset_keys = reset_q->make_child<YesNoKeys>("keys", reset_q_bt1, reset_q_bt2);
     reset_q_bt1->pressed.connect(life(), [this] { reset_yes(); });
@@ -287,7 +305,7 @@ void main_menu::build() {
     panel_for_quit->position = {327, 180};
     panel_for_quit->visible = false;
     panel_for_quit->process_mode = ProcessMode::Always;
-    panel_for_quit->make_child<ColorRect>("frame", Vec2{200, 100}, Color(0, 0, 0, 0.9));
+    panel(panel_for_quit, "frame", {0, 0}, {200, 112});  // over the list rows up to Reset
     quit_message = rich(panel_for_quit, "message", {0, 10}, {200, 30}, "[center]Quit the game?");
     bt_q = panel_for_quit->make_child<MenuButton>("bt_q", Vec2{70, 30}, "yes");
     bt_q->position = {20, 55};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/pixel_grid.h"
+#include "game/art/battle/pixel_font.h"
 
 namespace qm::game {
 namespace {
@@ -43,16 +44,17 @@ struct Pen {
 
 constexpr Color kWhite{1, 1, 1}, kYellow{1, 1, 0}, kRed{0.9, 0.1, 0.15}, kDark{0.08, 0.06, 0.12};
 
-// Three hooded figures side by side on a ridge: the menu art of theme 0.
+// Three hooded figures side by side on a ridge: the menu art. It fits
+// between the main list and the bottom edge, and beside the mode chooser.
 std::shared_ptr<Texture> trio(bool fenwold) {
-    Pen p(360, 200);
+    Pen p(kTrioWidth, kTrioHeight);
     const Color sky = fenwold ? Color(0.10, 0.14, 0.10) : Color(0.07, 0.05, 0.14);
-    for (int y = 0; y < 200; ++y) p.rect(0, y, 360, 1, sky.lerp(Color::black(), y / 260.0));
-    p.disc(180, 230, 190, fenwold ? Color(0.12, 0.2, 0.1) : Color(0.12, 0.1, 0.2));
-    const double xs[] = {110, 180, 250};
+    for (int y = 0; y < kTrioHeight; ++y) p.rect(0, y, kTrioWidth, 1, sky.lerp(Color::black(), (y + 50) / 260.0));
+    p.disc(80, 180, 130, fenwold ? Color(0.12, 0.2, 0.1) : Color(0.12, 0.1, 0.2));
+    const double xs[] = {24, 80, 136};
     const Color cloaks[] = {Color(0.55, 0.2, 0.2), Color(0.3, 0.3, 0.6), Color(0.25, 0.5, 0.3)};
     for (int k = 0; k < 3; ++k) {
-        const double x = xs[k], top = k == 1 ? 60 : 72;
+        const double x = xs[k], top = k == 1 ? 10 : 22;
         p.rect(static_cast<int>(x - 22), static_cast<int>(top + 30), 44, 100, cloaks[k]);
         p.disc(x, top + 16, 20, cloaks[k]);
         p.disc(x, top + 20, 12, kDark);
@@ -68,27 +70,10 @@ std::shared_ptr<Texture> glyph_piece(const std::vector<std::string_view>& rows, 
 
 // The title in a blocky 5 by 7 letter set, with a darker drop below each letter.
 std::shared_ptr<Texture> title_piece(std::string_view letters) {
-    static const std::map<char, std::array<const char*, 7>> font = {
-        {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
-        {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-        {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-        {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
-        {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
-        {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-        {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
-        {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
-    };
-    Pen p(static_cast<int>(letters.size()) * 6, 8);
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        auto it = font.find(letters[i]);
-        if (it == font.end()) continue;
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 5; ++x)
-                if (it->second[y][x] == '#') {
-                    p.img.set_pixel(static_cast<int>(i) * 6 + x, y + 1, Color(0.45, 0.1, 0.15));
-                    p.img.set_pixel(static_cast<int>(i) * 6 + x, y, kWhite);
-                }
-    }
+    const std::u32string word(letters.begin(), letters.end());
+    Pen p(art::pixel_text_width(word) + 1, 8);
+    art::draw_pixel_text(p.img, 0, 1, word, Color(0.45, 0.1, 0.15));
+    art::draw_pixel_text(p.img, 0, 0, word, kWhite);
     return p.done();
 }
 

@@ -14,4 +14,7 @@ namespace qm::game {
 // An unknown name gives a small magenta square and a line on stderr.
 std::shared_ptr<Texture> menu_texture(std::string_view name);
 
+// The size of the menu art "trio_1" and "trio_2".
+inline constexpr int kTrioWidth = 160, kTrioHeight = 112;
+
 }  // namespace qm::game
