@@ -6,6 +6,7 @@
 #include "engine/core/wait.h"
 #include "engine/render/nodes/polygon_2d.h"
 #include "engine/render/nodes/sprite_2d.h"
+#include "game/art/variants/wyx_figures_art.h"
 
 namespace qm::game {
 
@@ -84,8 +85,10 @@ void wyx_tolv::change(bool a) {
 
 void wyx_kelvo::legs_texture(const char* name) const {
     auto* legs = get<Polygon2D>("legs");
-    if (!legs || !res_preloader) return;
-    if (auto t = res_preloader->get<Texture>(name)) legs->texture = t;
+    if (!legs) return;
+    std::shared_ptr<Texture> t = res_preloader ? res_preloader->get<Texture>(name) : nullptr;
+    // Without the battle's table (or the name in it) the legs keep to the figure's own pictures.
+    legs->texture = t ? t : art::wyx_figure_picture(name);
 }
 
 void wyx_kelvo::change_legs() {

@@ -66,7 +66,8 @@ public:
     wyx_kelvo() : wyx_figure("kelvo") {}
 
     // The battle's table, set by the scene: it holds the leg textures
-    // "kelvo_legs1" (rest) and "kelvo_legs2" (battle stance).
+    // "kelvo_legs1" (rest) and "kelvo_legs2" (battle stance). Unset, or
+    // without them, the figure's own pictures of those names are used.
     const ResourceTable* res_preloader = nullptr;
 
     // Battle stance with the three bones.
@@ -104,9 +105,9 @@ private:
 
 // The three figures as the WYX battle's scene holds them: a node "enemies"
 // with "kelvo", "tolv" and "veyra", each built of its parts and standing at
-// its start place, still dark (the intro fades kelvo and veyra in and walks
-// tolv in from the left). Kelvo's legs start with the art's rest texture;
-// the scene still sets kelvo's `res_preloader`.
+// its start place, kelvo and veyra still dark (the intro fades them in and
+// walks tolv in from the left). Kelvo's legs start with the art's rest
+// texture; the scene sets kelvo's `res_preloader`.
 std::unique_ptr<Node2D> make_wyx_enemies();
 std::unique_ptr<wyx_kelvo> make_wyx_kelvo();
 std::unique_ptr<wyx_tolv> make_wyx_tolv();

@@ -144,6 +144,11 @@ TEST_F(WyxFigures, KelvoSwitchesBetweenBattleStanceAndRest) {
     d.step();
     EXPECT_FALSE(kelvo->part("torso/bone1")->visible);
     EXPECT_NE(at(kelvo, "torso/bone1"), bone) << "the hidden bones still move";
+
+    // Without the battle's table the stance still changes the legs' picture.
+    kelvo->res_preloader = nullptr;
+    kelvo->change_legs();
+    EXPECT_EQ(l->texture, art::wyx_figure_picture("kelvo_legs2"));
 }
 
 TEST_F(WyxFigures, GesturesRunOnByThemselvesAndEndAtRest) {
