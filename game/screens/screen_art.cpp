@@ -27,6 +27,14 @@ std::shared_ptr<Texture> gear() {
 
 }  // namespace
 
+std::shared_ptr<Texture> enlarged(const Texture& picture, int factor) {
+    const Image& from = picture.image();
+    Image img(from.width * factor, from.height * factor);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) img.set_pixel(x, y, from.pixel(x / factor, y / factor));
+    return Texture::from_image(std::move(img));
+}
+
 std::shared_ptr<Texture> screen_texture(std::string_view name) {
     static std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;

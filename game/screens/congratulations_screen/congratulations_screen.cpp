@@ -7,6 +7,7 @@
 #include "game/art/menu/menu_art.h"
 #include "game/menu/menu_widgets.h"
 #include "game/screens/congratulations_screen/congratulations_texts.h"
+#include "game/screens/screen_art.h"
 #include "game/screens/screen_nodes.h"
 #include "game/shell/global_script.h"
 #include "game/shell/scene_ids.h"
@@ -24,7 +25,7 @@ congratulations_screen::congratulations_screen() : Node2D("congratulations_scree
     congrats_label = add_rich(this, "congrats_label", {-380, -190}, {760, 300}, congrats_text(-1, 0, false));
     congrats_label->font_size = 26;
     congrats_label->line_spacing = 6;
-    congrats_label->add_image("bag", menu_texture("bag"));
+    congrats_label->add_image("bag", enlarged(*menu_texture("bag"), 2));
     menu_button = add_button(this, "menu_button", {-110, 150}, {220, 40}, congrats_button_text(0));
 
     // The walls hinge on the picture's top corners: wall_1 on the left, wall_2 (mirrored) on the right.

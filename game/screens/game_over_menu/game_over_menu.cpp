@@ -41,6 +41,9 @@ game_over_menu::game_over_menu() : Node2D("game_over_menu") {
     record_time = label("record_time", kRecordY, 40, "Your record : [wave]0-00");
     new_record = label("new_record", kMarkY, 40, "[center]New record!");
     new_record->font_size = 30;
+    new_record->outline_size = 8;
+    new_record->shadow_outline_size = 16;
+    new_record->shadow_offset = {0, 0};
     new_record->visible = false;
     try_again = add_rich(this, "try_again", {-300, 150}, {240, 40}, "[color=#ffff00]Try again");
     go_to_menu = add_rich(this, "go_to_menu", {60, 150}, {240, 40}, "Go to menu");
