@@ -8,21 +8,6 @@
 using namespace qm;
 using namespace qm::game;
 
-namespace {
-
-// Pixels that are not plain black: something of the menu was drawn.
-int lit_pixels(const Image& img) {
-    int lit = 0;
-    for (int y = 0; y < img.height; y += 4)
-        for (int x = 0; x < img.width; x += 4) {
-            const std::uint8_t* p = img.at(x, y);
-            if (p[0] > 24 || p[1] > 24 || p[2] > 24) ++lit;
-        }
-    return lit;
-}
-
-}  // namespace
-
 // The menu through the GLES renderer: the Fenwold art, Russian texts, snow and a
 // full record draw without a failure, and the battle start darkens the picture.
 TEST(MenuOnTheRealRenderer, DrawsTheListTheChooserAndTheDarkening) {
@@ -46,15 +31,15 @@ TEST(MenuOnTheRealRenderer, DrawsTheListTheChooserAndTheDarkening) {
     d.step(150);
     auto* rs = d.tree().service<RenderServer>();
     ASSERT_NE(rs, nullptr);
-    const int list = lit_pixels(rs->screenshot());
+    const int list = test::lit_pixels(rs->screenshot());
     EXPECT_GT(list, 100);
     tap("confirm");
     tap("right");
     d.step(100);
-    EXPECT_GT(lit_pixels(rs->screenshot()), 100);
+    EXPECT_GT(test::lit_pixels(rs->screenshot()), 100);
     tap("confirm");
     d.step(70);
-    EXPECT_LT(lit_pixels(rs->screenshot()), list) << "the darkness covers the menu";
+    EXPECT_LT(test::lit_pixels(rs->screenshot()), list) << "the darkness covers the menu";
     EXPECT_TRUE(rs->save_screenshot(d.data_dir() / "menu.png"));
 }
 

@@ -11,20 +11,6 @@
 using namespace qm;
 using namespace qm::game;
 
-namespace {
-
-int lit_pixels(const Image& img) {
-    int lit = 0;
-    for (int y = 0; y < img.height; y += 4)
-        for (int x = 0; x < img.width; x += 4) {
-            const std::uint8_t* p = img.at(x, y);
-            if (p[0] > 24 || p[1] > 24 || p[2] > 24) ++lit;
-        }
-    return lit;
-}
-
-}  // namespace
-
 // The three screens through the GLES renderer, in Russian, with their effects moving.
 TEST(ScreensOnTheRealRenderer, TheStartScreenGameOverAndCongratulationsDraw) {
     auto options = test::gl_game_options();
@@ -40,14 +26,14 @@ TEST(ScreensOnTheRealRenderer, TheStartScreenGameOverAndCongratulationsDraw) {
         d.step(2);
     };
     d.step(100);
-    EXPECT_GT(lit_pixels(rs->screenshot()), 100) << "the language choice";
+    EXPECT_GT(test::lit_pixels(rs->screenshot()), 100) << "the language choice";
     tap("right");
     tap("confirm");
     d.step(60);
-    EXPECT_GT(lit_pixels(rs->screenshot()), 100) << "the credits";
+    EXPECT_GT(test::lit_pixels(rs->screenshot()), 100) << "the credits";
     tap("confirm");
     d.step(100);
-    EXPECT_GT(lit_pixels(rs->screenshot()), 100) << "the warning";
+    EXPECT_GT(test::lit_pixels(rs->screenshot()), 100) << "the warning";
     tap("right");
     tap("right");
     tap("confirm");
@@ -59,12 +45,12 @@ TEST(ScreensOnTheRealRenderer, TheStartScreenGameOverAndCongratulationsDraw) {
     g->c_time_death_fl = 67;
     g->change_scene.emit(3);
     d.step(120);
-    EXPECT_GT(lit_pixels(rs->screenshot()), 100) << "the game-over menu";
+    EXPECT_GT(test::lit_pixels(rs->screenshot()), 100) << "the game-over menu";
 
     g->difficulty = 10;
     g->items = true;
     g->change_scene.emit(10);
     d.step(150);
-    EXPECT_GT(lit_pixels(rs->screenshot()), 100) << "the congratulations";
+    EXPECT_GT(test::lit_pixels(rs->screenshot()), 100) << "the congratulations";
     EXPECT_TRUE(rs->save_screenshot(d.data_dir() / "congratulations.png"));
 }

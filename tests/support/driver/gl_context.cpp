@@ -32,4 +32,14 @@ std::optional<game::GameOptions> gl_game_options() {
     return o;
 }
 
+int lit_pixels(const Image& img) {
+    int lit = 0;
+    for (int y = 0; y < img.height; y += 4)
+        for (int x = 0; x < img.width; x += 4) {
+            const std::uint8_t* p = img.at(x, y);
+            if (p[0] > 24 || p[1] > 24 || p[2] > 24) ++lit;
+        }
+    return lit;
+}
+
 }  // namespace qm::test

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "game/boot/game.h"
 
@@ -17,5 +18,8 @@ const std::string& gl_failure();
 
 // Options for a whole game drawn through that renderer; none without it.
 std::optional<game::GameOptions> gl_game_options();
+
+// Pixels of a screenshot (every fourth in each direction) that are not plain black.
+int lit_pixels(const Image& img);
 
 }  // namespace qm::test
