@@ -85,10 +85,14 @@ TEST_F(Congrats, ThePressDuringTheOpeningTurnsTheWallsBackFromWhereTheyStandAndL
     EXPECT_LT(s->wall_1->rotation_degrees, stood + 1) << "turning back, not on to 94";
     tap("confirm");
     click(s->menu_button->position + s->menu_button->size * 0.5);  // a disabled button takes no second press
-    d.step(74);
+    double last = stood;
+    for (int i = 0; i < 120 && requests.empty(); ++i) {
+        last = s->wall_1->rotation_degrees;  // the screen goes with the request
+        d.step();
+    }
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].first, 0);
-    EXPECT_DOUBLE_EQ(s->wall_1->rotation_degrees, 0.0);
+    EXPECT_NEAR(last, 0.0, 0.01) << "the walls had closed";
 }
 
 TEST_F(Congrats, ThePointerPressesTheButton) {
