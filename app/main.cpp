@@ -1,6 +1,7 @@
 // The window loop: a resizable window showing the game picture letterboxed,
 // the game stepped at the real frame time (the scene tree runs its fixed
-// 1/60 s physics steps inside), until the window closes or the game quits.
+// 1/60 s physics steps inside), at most as often as the game's frame-rate
+// limit allows, until the window closes or the game quits.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kFrameTime = 1.0 / 60.0;
 constexpr double kSleepSlack = 0.002;  // SDL_Delay wakes late by about this much
 
 int fail(const std::string& why, const char* what = "this system gave it no OpenGL ES 3.0 drawing context") {
@@ -100,11 +100,13 @@ int main(int argc, char** argv) {
             double dt = std::clamp(static_cast<double>(now - last) / freq, 0.0, 0.25);
             last = now;
             game.frame(dt);  // draws and presents at its end (vsync paces the loop)
-            // Where vsync does not hold the loop (refused by the driver, an
-            // offscreen display) it waits out the rest of a 60 Hz frame instead
-            // of spinning; a frame that vsync held is already that long.
+            // The frame-rate limit: the loop waits out the rest of the frame the
+            // limit allows, also where vsync does not hold it (refused by the
+            // driver, an offscreen display). No limit: vsync alone paces it.
+            const auto* limit = game.tree().service<qm::game::FrameRateLimit>();
+            const double frame_time = limit && limit->max_fps > 0 ? 1.0 / limit->max_fps : 0.0;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-            if (spent < kFrameTime - kSleepSlack) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000.0));
+            if (spent < frame_time - kSleepSlack) SDL_Delay(static_cast<Uint32>((frame_time - spent) * 1000.0));
         }
     }
     gl.reset();

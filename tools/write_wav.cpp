@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/music/menu_songs.h"
+#include "game/music/settings_songs.h"
 #include "game/music/songs.h"
 #include "game/sound/sound_effects.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
         for (const auto& n : song_names()) std::printf("  %s\n", n.c_str());
         std::puts("menu music and sounds:");
         for (const auto& n : menu_piece_names()) std::printf("  %s\n", n.c_str());
+        std::puts("settings screen music:");
+        for (const auto& n : settings_song_names()) std::printf("  %s\n", n.c_str());
         std::puts("sound effects:");
         for (const auto& n : sound_effect_names()) std::printf("  %s\n", n.c_str());
         return argc == 1 ? 0 : 2;
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     auto seq = song_sequence(name);
     if (!seq) seq = menu_piece_sequence(name);
+    if (!seq) seq = settings_song_sequence(name);
     if (!seq) seq = sound_effect_sequence(name);
     if (!seq) {
         std::fprintf(stderr, "write_wav: no song or sound effect named \"%s\"\n", name.c_str());

@@ -7,6 +7,7 @@
 #include "game/screens/congratulations_screen/congratulations_screen.h"
 #include "game/screens/game_over_menu/game_over_menu.h"
 #include "game/screens/select_language/select_language.h"
+#include "game/screens/settings/settings.h"
 #include "game/shell/shell_scenes.h"
 #include "game/variants/old_version/battle_old_version.h"
 
@@ -22,6 +23,7 @@ void register_scenes() {
     register_select_language();
     register_game_over_menu();
     register_congratulations_screen();
+    register_settings_scenes();
     register_shell_scenes();
 }
 

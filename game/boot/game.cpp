@@ -43,6 +43,7 @@ Game::Game(GameOptions options) : options_(options), tree_(std::make_unique<Scen
     std::shared_ptr<Renderer> backend = options_.headless ? nullptr : options_.renderer;
     auto* render = own_server(std::make_unique<RenderServer>(backend ? backend : std::make_shared<NullRenderer>()));
     tree_->set_service<WindowModes>(keep(std::make_unique<RendererWindowModes>(*render)));
+    tree_->set_service<FrameRateLimit>(keep(std::make_unique<FrameRateLimit>()));
 }
 
 Game::~Game() {

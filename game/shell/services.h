@@ -15,6 +15,14 @@ public:
     virtual void set_fullscreen(bool on) = 0;
 };
 
+// The window loop's cap on the frame rate, in frames per second; 0: no cap
+// (the display's vsync alone paces the loop). The settings screen changes it
+// for the rest of the run; every launch starts at the default.
+struct FrameRateLimit {
+    static constexpr int kDefault = 60;
+    int max_fps = kDefault;
+};
+
 // Throws away the root scene with everything in it and starts a fresh one.
 class RootSceneHost {
 public:

@@ -10,6 +10,8 @@ struct setting_save : RecordBase {
     static constexpr int kBorderModes = 20, kLineThemes = 17, kEffects = 11;
     // The settings screen's volume bar spans this range; a stored volume outside it is not trusted.
     static constexpr double kMinVolumeDb = -40.0, kMaxVolumeDb = 6.0;
+    // Each press on the bar moves it by this much.
+    static constexpr double kVolumeStepDb = 0.86;
 
     bool is_lang_chosen = false;
     int language = 0;            // 0 English, 1 Russian

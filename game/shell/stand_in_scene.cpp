@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/nodes/label.h"
-#include "game/shell/cl_for_border.h"
 #include "game/shell/global_script.h"
 #include "game/shell/mobile_controls.h"
 #include "game/shell/scene_ids.h"
@@ -76,19 +75,6 @@ void stand_in_scene::input(const InputEvent& ev) {
         int battle = battle_scene_for(g->difficulty);
         if (confirm && battle >= 0) request(battle);
         else if (cancel) request(0);
-    } else if (id == 6) {
-        auto* border = get<cl_for_border>("/root/g_border");
-        if (cancel) request(0);
-        else if (confirm) {
-            // The controls-type row: arrows become the joystick, anything else the arrows.
-            if (auto* mc = MobileControls::of(*this)) {
-                mc->set_mode(mc->mode == 1 ? 2 : 1);
-                mc->save_changes();
-            }
-        } else if (in->is_action_press(ev, "menu")) {
-            if (auto* mc = MobileControls::of(*this)) mc->_on_bt_nastroyki_pressed();
-        } else if (border && in->is_action_press(ev, "right")) border->b_effect_forward();
-        else if (border && in->is_action_press(ev, "left")) border->b_effect_back();
     } else if (confirm || cancel) {
         request(0);
     }

@@ -14,10 +14,7 @@ namespace qm::game {
 //    (difficulty 1, HP 92) in scene 1, "cancel" opens 6, "menu" opens 8;
 //  battles: "confirm" wins (battle_beaten, then 0), "cancel" dies (go_anim 0, then 3);
 //  game-over menu: "confirm" retries the mode's battle, "cancel" requests 0;
-//  settings: "cancel" requests 0, "confirm" switches the touch controls
-//    between arrows and joystick (saved), "menu" opens the touch layout editor,
-//    "left"/"right" step the background effect back/forward;
-//  achievements room and congratulations: "confirm" or "cancel" request 0.
+//  settings, achievements room and congratulations: "confirm" or "cancel" request 0.
 class stand_in_scene : public Node2D {
 public:
     stand_in_scene(int id, std::string file);

@@ -91,13 +91,6 @@ TEST_F(Flow, ABattleEndsInTheGameOverMenuWhoseRetryStartsTheModeAgain) {
     EXPECT_EQ(wins, 1);
     tap("cancel");
     ASSERT_TRUE(run_until_scene("scenes/settings"));
-    // The controls-type row turns the touch controls on, as after a start screen on a desktop.
-    mc().set_mode(0);
-    tap("confirm");
-    EXPECT_EQ(mc().mode, 1);
-    EXPECT_EQ(load_data<mb_save>(mb_save::kFile).current_mode, 1);
-    tap("confirm");
-    EXPECT_EQ(mc().mode, 2);
     tap("cancel");
     ASSERT_TRUE(run_until_scene("main_menu"));
 }

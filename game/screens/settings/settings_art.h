@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace qm::game {
+
+// The settings screen's pictures, drawn by code once and shared: "gear" (the
+// two beside the title), "backdrop" (the tile that drifts behind the list)
+// and "glitch_button". The page arrows are the menu's "arrow".
+std::shared_ptr<Texture> settings_texture(std::string_view name);
+
+// The colour split of the glitch button: the red, green and blue parts of the
+// picture beneath are drawn shifted by ("offsetx1", "offsety1"),
+// ("offsetx2", "offsety2") and ("offsetx3", "offsety3") pixels; all zeros
+// leave the picture as it is.
+std::shared_ptr<Shader> colour_split_shader();
+
+}  // namespace qm::game
