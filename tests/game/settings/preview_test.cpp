@@ -41,13 +41,15 @@ TEST_F(Preview, EachMusicValuePlaysItsTrackFromTheStartAtItsVolume) {
         {17, 2, menu_song("menu_lunvesse"), -5},    {18, 0, song("qmk_original"), 0},
         {18, 1, song("qmk_remix_2"), 0},            {18, 2, song("qmk_remix_3"), 0},
         {18, 3, song("singing_qmk_rus_1"), -5},     {18, 4, song("qmk_vesk_remix_1"), -5},
-        {18, 5, song("qmk_vesk_remix_3"), -5},
+        {18, 5, song("qmk_vesk_remix_3"), -5},     {19, 0, song(kWyxSong), 0},
+        {19, 1, song(kWyxRemixSong), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "row " << c.row << " value " << c.value);
         ASSERT_NE(c.track, nullptr);
         go_to(c.row);
-        int& v = c.row == 17 ? gs().s_save.menu_remix : gs().s_save.qmk_remix;
+        setting_save& r = gs().s_save;
+        int& v = c.row == 17 ? r.menu_remix : c.row == 18 ? r.qmk_remix : r.wyx_hardmode_remix;
         v = c.value;
         bgm().set_volume_db(-20);
         d.step(30);

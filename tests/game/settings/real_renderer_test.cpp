@@ -31,7 +31,7 @@ TEST(SettingsOnTheRealRenderer, DrawsThePagesAndTheGlitchSplitsThePicture) {
     g->disclaimed = true;
     d.step(2);
     g->change_scene.emit(6);
-    d.step(70);
+    d.step(62);  // the walls open
     auto* s = dynamic_cast<settings*>(d.tree().root()->find_child("settings", true));
     ASSERT_NE(s, nullptr);
     auto* rs = d.tree().service<RenderServer>();
@@ -47,21 +47,25 @@ TEST(SettingsOnTheRealRenderer, DrawsThePagesAndTheGlitchSplitsThePicture) {
         return rs->screenshot();
     };
     const Image basic = shot("basic_en.png");
-    for (int i = 0; i < 9; ++i) tap("down");
+    // A page is entered through the row that sets its title, as the keys would.
+    auto show_row = [&](int row) {
+        for (int r : {row <= 6 ? 0 : row <= 16 ? 7 : 17, row}) {
+            s->pos.y = r;
+            s->move(false);
+        }
+    };
+    show_row(12);
     const Image advanced = shot("advanced_en.png");
     EXPECT_GT(changed(basic, advanced), 0.01);
-    for (int i = 0; i < 9; ++i) tap("down");
-    d.step(30);
+    show_row(18);
+    d.step(30);  // the slider comes in
     shot("remixes_en.png");
-    s->pos.y = 1;
-    s->move(false);
+    show_row(1);
     tap("confirm");
-    d.step(2);
     shot("basic_ru.png");
-    for (int i = 0; i < 11; ++i) tap("down");
+    show_row(12);
     shot("advanced_ru.png");
-    for (int i = 0; i < 6; ++i) tap("down");
-    d.step(30);
+    show_row(18);
     const Image calm = shot("remixes_ru.png");
     s->_on_button_1_pressed();
     d.step(3);

@@ -1,4 +1,6 @@
 // The volume row: the bar's steps and range, and when the master volume is applied and saved.
+#include <algorithm>
+
 #include "tests/game/settings/settings_fixture.h"
 
 using namespace qm;
@@ -25,28 +27,35 @@ protected:
 TEST_F(Volume, EachPressMovesTheMasterVolumeByAStepAndSavesIt) {
     ASSERT_NE(open(), nullptr);
     go_to(6);
-    EXPECT_FALSE(press_writes("right")) << "the top of the range";
     EXPECT_FALSE(press_writes("confirm")) << "already at 0 dB";
-    EXPECT_EQ(bus(), 0);
-    for (int k = 1; k <= 50; ++k) {
-        ASSERT_TRUE(press_writes("left"));
-        EXPECT_NEAR(bus(), -0.86 * k, 1e-9);
+    // Up by 0.86 dB a press, the last press stopping at the top of the range.
+    for (int k = 1; k <= 7; ++k) {
+        ASSERT_TRUE(press_writes("right"));
+        EXPECT_NEAR(bus(), std::min(0.86 * k, setting_save::kMaxVolumeDb), 1e-9);
         EXPECT_EQ(saved_settings().master_volume, bus());
         EXPECT_EQ(gs().s_save.master_volume, bus());
+    }
+    EXPECT_EQ(bus(), setting_save::kMaxVolumeDb);
+    EXPECT_FALSE(press_writes("right")) << "the top of the range";
+    EXPECT_TRUE(press_writes("confirm"));
+    EXPECT_EQ(saved_settings().master_volume, 0);
+    EXPECT_EQ(bus(), 0);
+    for (int k = 1; k <= 47; ++k) {
+        ASSERT_TRUE(press_writes("left"));
+        EXPECT_NEAR(bus(), std::max(-0.86 * k, setting_save::kMinVolumeDb), 1e-9);
+        EXPECT_EQ(saved_settings().master_volume, bus());
     }
     EXPECT_EQ(bus(), setting_save::kMinVolumeDb);
     EXPECT_FALSE(press_writes("left")) << "the bottom of the range";
     EXPECT_TRUE(press_writes("right"));
-    EXPECT_NEAR(saved_settings().master_volume, -42.14, 1e-9);
-    EXPECT_TRUE(press_writes("confirm"));
-    EXPECT_EQ(saved_settings().master_volume, 0);
-    EXPECT_EQ(bus(), 0);
-    EXPECT_EQ(screen()->volume_bar->value(), 0);
-    // Steps back up from the bottom land on 0 dB exactly.
-    for (int k = 0; k < 50; ++k) tap("left");
-    for (int k = 0; k < 50; ++k) tap("right");
+    EXPECT_NEAR(saved_settings().master_volume, -39.14, 1e-9);
+    // Steps back from a whole number of presses land on 0 dB exactly.
+    tap("confirm");
+    for (int k = 0; k < 20; ++k) tap("left");
+    for (int k = 0; k < 20; ++k) tap("right");
     EXPECT_EQ(bus(), 0);
     EXPECT_FALSE(press_writes("confirm"));
+    EXPECT_EQ(screen()->volume_bar->value(), 0);
 }
 
 TEST_F(Volume, AtOpeningTheBarTakesTheBusVolumeAndPullsOneBeyondItsRangeToItsEndOnce) {
@@ -69,5 +78,5 @@ TEST_F(Volume, AtOpeningAVolumeInsideTheRangeIsShownAndNotWritten) {
     EXPECT_EQ(screen()->volume_bar->value(), -8.6);
     EXPECT_EQ(bus(), -8.6);
     EXPECT_EQ(file("s_save"), record);
-    EXPECT_GT(screen()->volume_bar->ratio(), 0.7);
+    EXPECT_NEAR(screen()->volume_bar->ratio(), (-8.6 + 40) / 46, 1e-9);
 }
