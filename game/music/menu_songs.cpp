@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/music/piece_table.h"
 #include "game/music/score.h"
 #include "game/sound/sequence_builder.h"
-#include "game/sound/sequence_stream.h"
 #include "game/sound/sound_effects.h"
 
 namespace qm::game {
@@ -161,14 +160,8 @@ std::shared_ptr<Sequence> erase() {
     return b.finish(0.9);
 }
 
-// Everything the menu plays that is its own. Songs let go of their samples
-// when no player holds them; the short sounds keep theirs.
-struct Piece {
-    const char* name;
-    std::shared_ptr<Sequence> (*make)();
-    bool keep_samples;
-};
-constexpr Piece kPieces[] = {
+// Everything the menu plays that is its own; the short sounds keep their samples.
+constexpr NamedPiece kPieces[] = {
     {"menu_og", [] { return compose(kOg); }, false},
     {"menu_in_kelvo_style", [] { return compose(kKelvo); }, false},
     {"menu_lunvesse", [] { return compose(kLunvesse); }, false},
@@ -178,40 +171,24 @@ constexpr Piece kPieces[] = {
     {"erase", erase, true},
 };
 
-// One stream per name for the whole run (main thread only, like the scenes that ask).
-std::shared_ptr<AudioStream> piece_stream(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> made;
-    if (auto it = made.find(name); it != made.end()) return it->second;
-    for (const Piece& p : kPieces)
-        if (name == p.name) {
-            auto s = std::make_shared<SequenceStream>(p.make(), p.keep_samples);
-            made.emplace(std::string(name), s);
-            return s;
-        }
+std::shared_ptr<AudioStream> menu_piece(std::string_view name) {
+    if (auto s = piece_stream(kPieces, name)) return s;
     std::fprintf(stderr, "music: nothing of the menu is named \"%.*s\"\n", static_cast<int>(name.size()), name.data());
     return nullptr;
 }
 
 }  // namespace
 
-std::shared_ptr<AudioStream> menu_song(std::string_view name) { return piece_stream(name); }
+std::shared_ptr<AudioStream> menu_song(std::string_view name) { return menu_piece(name); }
 
-std::vector<std::string> menu_piece_names() {
-    std::vector<std::string> names;
-    for (const Piece& p : kPieces) names.emplace_back(p.name);
-    return names;
-}
+std::vector<std::string> menu_piece_names() { return piece_names(kPieces); }
 
-std::shared_ptr<const Sequence> menu_piece_sequence(std::string_view name) {
-    for (const Piece& p : kPieces)
-        if (name == p.name) return p.make();
-    return nullptr;
-}
+std::shared_ptr<const Sequence> menu_piece_sequence(std::string_view name) { return piece_sequence(kPieces, name); }
 
 std::shared_ptr<AudioStream> menu_sound(std::string_view name) {
     const auto& shared = sound_effect_names();
     if (std::find(shared.begin(), shared.end(), name) != shared.end()) return sound_effect(name);
-    return piece_stream(name);
+    return menu_piece(name);
 }
 
 }  // namespace qm::game

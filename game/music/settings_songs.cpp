@@ -1,11 +1,10 @@
 #include "game/music/settings_songs.h"
 
 #include <cstdio>
-#include <map>
 
 #include "engine/core/random.h"
+#include "game/music/piece_table.h"
 #include "game/music/score.h"
-#include "game/sound/sequence_stream.h"
 
 namespace qm::game {
 namespace {
@@ -135,11 +134,7 @@ constexpr GlitchTune kGlitch1{150, 20, 57, Wave::Saw, 6, 24, false, false, 0x6c1
 constexpr GlitchTune kGlitch2{128, 18, 52, Wave::Pulse, 10, 0, true, false, 0x6c17c402};
 constexpr GlitchTune kGlitch3{172, 28, 62, Wave::Triangle, 4, 40, false, true, 0x6c17c403};
 
-struct Piece {
-    const char* name;
-    std::shared_ptr<Sequence> (*make)();
-};
-constexpr Piece kPieces[] = {
+constexpr NamedPiece kPieces[] = {
     {"settings_theme", theme},
     {"settings_glitch_1", [] { return glitch(kGlitch1); }},
     {"settings_glitch_2", [] { return glitch(kGlitch2); }},
@@ -148,32 +143,15 @@ constexpr Piece kPieces[] = {
 
 }  // namespace
 
-std::vector<std::string> settings_song_names() {
-    std::vector<std::string> names;
-    for (const Piece& p : kPieces) names.emplace_back(p.name);
-    return names;
-}
+std::vector<std::string> settings_song_names() { return piece_names(kPieces); }
 
-std::shared_ptr<const Sequence> settings_song_sequence(std::string_view name) {
-    for (const Piece& p : kPieces)
-        if (name == p.name) return p.make();
-    return nullptr;
-}
+std::shared_ptr<const Sequence> settings_song_sequence(std::string_view name) { return piece_sequence(kPieces, name); }
 
 std::shared_ptr<AudioStream> settings_song(std::string_view name) {
-    // Main thread only, like the scenes that ask. The streams let go of their
-    // samples when no player holds them.
-    static std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> made;
-    if (auto it = made.find(name); it != made.end()) return it->second;
-    auto seq = settings_song_sequence(name);
-    if (!seq) {
-        std::fprintf(stderr, "music: the settings screen has no piece named \"%.*s\"\n", static_cast<int>(name.size()),
-                     name.data());
-        return nullptr;
-    }
-    auto s = std::make_shared<SequenceStream>(std::move(seq), false);
-    made.emplace(std::string(name), s);
-    return s;
+    if (auto s = piece_stream(kPieces, name)) return s;
+    std::fprintf(stderr, "music: the settings screen has no piece named \"%.*s\"\n", static_cast<int>(name.size()),
+                 name.data());
+    return nullptr;
 }
 
 }  // namespace qm::game

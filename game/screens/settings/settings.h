@@ -11,7 +11,6 @@
 namespace qm {
 class AudioPlayer;
 class AudioStream;
-class Camera2D;
 class ColorRect;
 class Input;
 class Label;
@@ -79,7 +78,6 @@ public:
     static constexpr double kGlitchStepWait = 0.01, kGlitchReach = 10, kGlitchFadeBack = 1.2;
 
     // --- nodes (names are the scene's)
-    Camera2D* camera = nullptr;
     Sprite2D* bg = nullptr;
     RichTextLabel* nadpis = nullptr;
     Sprite2D* gear_1 = nullptr;

@@ -2,30 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "engine/render/image.h"
 
 namespace qm::game {
 namespace {
-
-// A cog of eight teeth with a hole, in two greys.
-std::shared_ptr<Texture> gear() {
-    constexpr int kSize = 24;
-    Image img(kSize, kSize);
-    const double c = (kSize - 1) / 2.0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const double dx = x - c, dy = y - c;
-            const double r = std::sqrt(dx * dx + dy * dy);
-            const double a = std::atan2(dy, dx);
-            // A tooth where the angle lies in the first half of each eighth of a turn.
-            const bool tooth = std::fmod(a + 2 * std::numbers::pi, std::numbers::pi / 4) < std::numbers::pi / 8;
-            if (r < 3.0 || r > (tooth ? 11.5 : 8.5)) continue;
-            img.set_pixel(x, y, r < 6.0 ? Color(0.55, 0.55, 0.6) : Color(0.8, 0.8, 0.85));
-        }
-    return Texture::from_image(std::move(img));
-}
 
 // Dark blue with a lattice of faint diamonds; it tiles seamlessly.
 std::shared_ptr<Texture> backdrop() {
@@ -57,12 +38,11 @@ std::shared_ptr<Texture> glitch_button() {
 }  // namespace
 
 std::shared_ptr<Texture> settings_texture(std::string_view name) {
-    static const auto g = gear(), b = backdrop(), gl = glitch_button();
-    if (name == "gear") return g;
+    static const auto b = backdrop(), gl = glitch_button();
     if (name == "backdrop") return b;
     if (name == "glitch_button") return gl;
     std::fprintf(stderr, "settings art: no picture named \"%.*s\"\n", static_cast<int>(name.size()), name.data());
-    return g;
+    return gl;
 }
 
 std::shared_ptr<Shader> colour_split_shader() {

@@ -7,9 +7,9 @@
 
 namespace qm::game {
 
-// The settings screen's pictures, drawn by code once and shared: "gear" (the
-// two beside the title), "backdrop" (the tile that drifts behind the list)
-// and "glitch_button". The page arrows are the menu's "arrow".
+// The settings screen's pictures, drawn by code once and shared: "backdrop"
+// (the tile that drifts behind the list) and "glitch_button". The gears are
+// the screens' "gear" and the page arrows the menu's "arrow".
 std::shared_ptr<Texture> settings_texture(std::string_view name);
 
 // The colour split of the glitch button: the red, green and blue parts of the

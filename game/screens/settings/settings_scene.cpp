@@ -11,9 +11,9 @@
 #include "engine/render/nodes/sprite_2d.h"
 #include "engine/render/shader.h"
 #include "engine/render/text/font.h"
-#include "engine/scene/camera2d.h"
 #include "game/art/menu/menu_art.h"
-#include "game/music/menu_songs.h"
+#include "game/screens/screen_art.h"
+#include "game/screens/screen_nodes.h"
 #include "game/screens/settings/settings.h"
 #include "game/screens/settings/settings_art.h"
 #include "game/screens/settings/settings_widgets.h"
@@ -27,9 +27,7 @@ constexpr double kTitleNarrowing = 0.78;
 constexpr Color kWallColour(0.05, 0.05, 0.08);  // the main menu's walls, which stand closed as this screen opens
 
 RichTextLabel* rich(Node* parent, const char* name, Vec2 pos, Vec2 size, int font_size) {
-    auto* l = parent->make_child<RichTextLabel>(name);
-    l->position = pos;
-    l->size = size;
+    auto* l = add_rich(parent, name, pos, size);
     l->font_size = font_size;
     return l;
 }
@@ -45,7 +43,7 @@ Sprite2D* arrow(Node* parent, const char* name, Vec2 pos, double turn) {
 }  // namespace
 
 void settings::build() {
-    camera = make_child<Camera2D>("camera");
+    add_centred_camera(this);
 
     bg = make_child<Sprite2D>("bg", settings_texture("backdrop"));
     bg->region_enabled = true;
@@ -57,11 +55,12 @@ void settings::build() {
     nadpis = rich(this, "nadpis", {-116.5, -236}, {233, 80}, kTitleSize);
     nadpis->font = Font::variation(Font::default_font(), 0, {kTitleNarrowing, 1});
     const double second_line = nadpis->font->metrics(kTitleSize).height() + nadpis->font->metrics(26).height() / 2;
-    gear_1 = nadpis->make_child<Sprite2D>("gear_1", settings_texture("gear"));
-    gear_2 = nadpis->make_child<Sprite2D>("gear_2", settings_texture("gear"));
+    gear_1 = nadpis->make_child<Sprite2D>("gear_1", screen_texture("gear"));
+    gear_2 = nadpis->make_child<Sprite2D>("gear_2", screen_texture("gear"));
     for (Sprite2D* g : {gear_1, gear_2}) {
         g->position.y = second_line;
         g->scale = {1.5, 1.5};
+        g->self_modulate = Color(0.8, 0.8, 0.85);
     }
 
     commands = rich(this, "commands", {-330, -140}, {700, 300}, kListSize);
@@ -121,10 +120,8 @@ void settings::build() {
 
     bgm = make_child<AudioPlayer>("bgm");
     bgm->set_bus("Music");
-    menumove = make_child<AudioPlayer>("menumove");
-    menuconfirm = make_child<AudioPlayer>("menuconfirm");
-    menumove->set_stream(menu_sound("menumove"));
-    menuconfirm->set_stream(menu_sound("menuconfirm"));
+    menumove = add_menu_sound(this, "menumove");
+    menuconfirm = add_menu_sound(this, "menuconfirm");
     res_preloader = make_child<ResourceTable>("res_preloader");
     bgm->set_stream(track("settings_theme"));
     // Whatever bgm plays (its own music, a preview, a glitch track) starts again at its end.
