@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/png_writer.h"
@@ -32,8 +34,11 @@ namespace qm::test {
 namespace {
 
 // Every kind of attack object on one picture, in the state it shows most of
-// itself. Set QM_ATTACK_SHOWCASE to a file name to keep the picture.
-TEST(AttackShowcase, DrawsEveryKind) {
+// itself, in four rows: bones and beam skulls, knives, bullets with stars and
+// bombs, platforms with the combination attacks. Each row and each object's
+// column in it shows lit pixels. Set QM_ATTACK_SHOWCASE to a file name to keep
+// the picture.
+TEST(AttackShowcase, DrawsEveryRowOfKinds) {
     if (!shared_gl_renderer()) GTEST_SKIP() << gl_failure();
     SceneTree tree;
     PhysicsWorld world;
@@ -127,10 +132,24 @@ TEST(AttackShowcase, DrawsEveryKind) {
     for (int i = 0; i < 70; ++i) tree.step_lockstep();
     Image img = server.screenshot();
     ASSERT_EQ(img.width, 854);
-    int lit = 0;
-    for (int y = 0; y < img.height; ++y)
-        for (int xx = 0; xx < img.width; ++xx) lit += img.at(xx, y)[0] > 128 || img.at(xx, y)[1] > 128;
-    EXPECT_GT(lit, 5000);
+    auto lit = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(img.height, y1); ++y)
+            for (int xx = std::max(0, x0); xx < std::min(img.width, x1); ++xx)
+                n += img.at(xx, y)[0] > 128 || img.at(xx, y)[1] > 128 || img.at(xx, y)[2] > 128;
+        return n;
+    };
+    struct Row { const char* what; int y0, y1; std::vector<int> columns; };
+    const Row rows[] = {
+        {"bones and beam skulls", 0, 160, {40, 70, 100, 130, 160, 300, 420, 560, 660, 730, 790}},
+        {"knives", 160, 300, {40, 80, 230, 420, 520, 600}},
+        {"bullets, stars and bombs", 300, 370, {40, 80, 120, 160, 200, 240, 280, 320}},
+        {"platforms and combination attacks", 370, 480, {40, 100, 140, 300, 420, 560, 660, 780}},
+    };
+    for (const Row& r : rows) {
+        EXPECT_GT(lit(0, r.y0, img.width, r.y1), 300) << r.what;
+        for (int x : r.columns) EXPECT_GT(lit(x - 20, r.y0, x + 20, r.y1), 10) << r.what << " at x " << x;
+    }
     if (const char* out = std::getenv("QM_ATTACK_SHOWCASE")) {
         EXPECT_TRUE(write_png(out, img));
     }

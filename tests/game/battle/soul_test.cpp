@@ -52,7 +52,18 @@ TEST_F(Soul, BlueJumpsOnUpAndCutsTheJumpShortOnRelease) {
     d.press_next("up");
     step();
     EXPECT_DOUBLE_EQ(soul()->fall_speed, -180);
-    step(3);
+    // It leaves the floor at 180 x fl_speed2 = 234 px/s: the first frame rises by
+    // 234 / 60 px (it still stood on the floor, so no gravity yet); the next one by
+    // that speed less one frame of gravity (180 x fl_speed1).
+    const double dt = 1.0 / 60, fl1 = soul()->fl_speed1, fl2 = soul()->fl_speed2;
+    EXPECT_DOUBLE_EQ(180 * fl2, 234);
+    double before = soul()->position.y;
+    step();
+    EXPECT_NEAR(before - soul()->position.y, 234 * dt, 1e-9);
+    before = soul()->position.y;
+    step();
+    EXPECT_NEAR(before - soul()->position.y, (180 - 180 * fl1 * dt) * fl2 * dt, 1e-9);
+    step();
     d.release_next("up");
     step();
     EXPECT_DOUBLE_EQ(soul()->fall_speed, -30);  // released: a short hop
@@ -63,7 +74,6 @@ TEST_F(Soul, BlueJumpsOnUpAndCutsTheJumpShortOnRelease) {
     double high_apex = floor_y;
     for (int i = 0; i < 90; ++i) { step(); high_apex = std::min(high_apex, soul()->position.y); }
     EXPECT_LT(high_apex, low_apex - 20);
-    // Leaves the floor at 180 x fl_speed2 px/s: the first frame rises by 234 / 60 less the first frame's gravity.
     EXPECT_GT(floor_y - low_apex, 3.0);
 }
 
