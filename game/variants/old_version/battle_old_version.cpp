@@ -4,8 +4,8 @@
 #include "game/attacks/attack_index.h"
 #include "game/battle/battle_resources.h"
 #include "game/battle/battle_scene.h"
-#include "game/battle/idle_wave.h"
 #include "game/variants/old_version/game_over_script2.h"
+#include "game/variants/old_version/old_normal.h"
 #include "game/variants/old_version/old_figures.h"
 #include "game/variants/old_version/old_figures_art.h"
 
@@ -44,7 +44,7 @@ void finish_old_version(in_battle& root) {
 
 void fill_old_version_resources(ResourceTable& t) {
     add_common_battle_resources(t);
-    t.set_scene("old_normal", [] { return std::make_unique<idle_wave>(); });
+    t.set_scene("old_normal", [] { return std::make_unique<old_normal>(); });
     t.set_scene("game_over_script2", [] { return std::make_unique<game_over_script2>(); });
     for (const char* flash : {"kelvo_effect", "tolv_effect", "veyra_effect"})
         t.set<Texture>(flash, art::old_eye_flash(flash));

@@ -31,6 +31,9 @@ std::unique_ptr<F> puppet(Vec2 legs_at, double legs_w, double legs_h,
         auto s = std::make_unique<AnimatedSprite2D>(name);
         s->set_sprite_frames(art::old_figure_frames(f->name(), name));
         s->position = at;
+        // Standing on its node, the middle of its bottom edge.
+        if (const SpriteFrame* first = s->sprite_frames()->frame("default", 0); first && first->texture)
+            s->offset = {0, -first->texture->height() / 2.0};
         f->add_child(std::move(s));
     }
     return f;
@@ -83,9 +86,10 @@ void old_veyra::pose(double t, double) {
 
 void add_old_figures(Node& battle) {
     auto enemies = std::make_unique<Node2D>("enemies");
-    auto* kelvo = enemies->add(puppet<old_kelvo>({-46, -23}, 88, 23, {{"torso", {-2, -43}}, {"head", {-2, -83}}}));
-    auto* tolv = enemies->add(puppet<old_tolv>({-43, -24}, 90, 24, {{"torso", {2, -74}}, {"head", {-1, -149}}}));
-    auto* veyra = enemies->add(puppet<old_veyra>({-32, -22}, 62, 22, {{"body", {-1, -48}}}));
+    // The legs' top edge meets the bottom of the torso (or body); their feet are the figure's origin.
+    auto* kelvo = enemies->add(puppet<old_kelvo>({-46, -43}, 88, 43, {{"torso", {-2, -43}}, {"head", {-2, -83}}}));
+    auto* tolv = enemies->add(puppet<old_tolv>({-43, -74}, 90, 74, {{"torso", {2, -74}}, {"head", {-1, -149}}}));
+    auto* veyra = enemies->add(puppet<old_veyra>({-32, -48}, 62, 48, {{"body", {-1, -48}}}));
     // Kelvo fades in alone in the middle; the other two walk in from the sides.
     kelvo->position = {0, kStandY};
     tolv->position = {-260, kStandY};

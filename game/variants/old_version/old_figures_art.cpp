@@ -23,7 +23,8 @@ constexpr Color kVeyraGlow{1.0, 0.2, 0.2};
 
 enum class Look { Open, Closed, Aside, Glow };
 
-void eyes(Painter& p, int lx, int rx, int y, int r, Look look, Color glow) {
+// Two eyes at (lx, y) and (rx, y); `glow_left` picks the one that lights up.
+void eyes(Painter& p, int lx, int rx, int y, int r, Look look, Color glow, bool glow_left) {
     for (int cx : {lx, rx}) {
         if (look == Look::Closed) {
             p.rect(cx - r, y, 2 * r + 1, 2, kInk);
@@ -32,18 +33,18 @@ void eyes(Painter& p, int lx, int rx, int y, int r, Look look, Color glow) {
         p.ellipse(cx, y, r, r, kInk);
         if (look == Look::Open) p.rect(cx - 1, y - 1, 2, 2, Color::white());
         if (look == Look::Aside) p.rect(cx + r - 2, y - 1, 2, 2, Color::white());
-        // One eye only lights up.
-        if (look == Look::Glow && cx == lx) p.ellipse(cx, y, r - 1, r - 1, glow);
+        if (look == Look::Glow && (cx == lx) == glow_left) p.ellipse(cx, y, r - 1, r - 1, glow);
     }
 }
 
-std::shared_ptr<Texture> skull(int w, int h, Look look, Color glow) {
+// A skull w x h with its eyes at (lx, ey) and (rx, ey).
+std::shared_ptr<Texture> skull(int w, int h, int lx, int rx, int ey, Look look, Color glow, bool glow_left) {
     Image img(w, h);
     Painter p{img};
-    p.ellipse(w / 2.0, h * 0.42, w / 2.0 - 1, h * 0.42 - 1, kBone);
-    p.rect(w / 4, static_cast<int>(h * 0.66), w / 2, h / 3 - 1, kBone);
-    eyes(p, w * 3 / 10, w * 7 / 10, static_cast<int>(h * 0.42), w / 9 + 1, look, glow);
-    int my = static_cast<int>(h * 0.8);
+    p.ellipse(w / 2.0, h * 0.4, w / 2.0 - 1, h * 0.4, kBone);
+    p.rect(w / 5, static_cast<int>(h * 0.6), w * 3 / 5, h * 2 / 5, kBone);
+    eyes(p, lx, rx, ey, 4, look, glow, glow_left);
+    int my = h - 7;
     p.rect(w / 4 + 1, my, w / 2 - 2, 1, kInk);
     for (int x = w / 4 + 3; x < w * 3 / 4 - 1; x += 3) p.rect(x, my - 2, 1, 4, kInk);
     return Texture::from_image(std::move(img));
@@ -61,18 +62,18 @@ std::shared_ptr<Texture> torso(int w, int h, Color cloth, Color trim) {
     return Texture::from_image(std::move(img));
 }
 
-// Veyra's one-piece body: head, hair and dress; frame 2 raises the arms.
+// Veyra's one-piece body, head to hem, 44 x 90; frame 2 raises the arms.
 std::shared_ptr<Texture> veyra_body(Look look, bool ready) {
-    Image img(44, 52);
+    Image img(44, 90);
     Painter p{img};
-    p.rect(12, 22, 20, 30, kDress);
-    p.rect(ready ? 4 : 6, ready ? 18 : 24, 6, ready ? 14 : 22, kDress);
-    p.rect(ready ? 34 : 32, ready ? 18 : 24, 6, ready ? 14 : 22, kDress);
-    p.ellipse(22, 12, 10, 11, kSkin);
-    p.ellipse(22, 6, 11, 7, kHair);
-    p.rect(11, 6, 3, 14, kHair);
-    p.rect(30, 6, 3, 14, kHair);
-    eyes(p, 18, 26, 13, 1, look, kVeyraGlow);
+    p.rect(12, 24, 20, 66, kDress);
+    p.rect(ready ? 4 : 6, ready ? 20 : 26, 6, ready ? 16 : 26, kDress);
+    p.rect(ready ? 34 : 32, ready ? 20 : 26, 6, ready ? 16 : 26, kDress);
+    p.ellipse(22, 11, 11, 11, kSkin);
+    p.ellipse(22, 3, 12, 5, kHair);
+    p.rect(10, 2, 3, 18, kHair);
+    p.rect(31, 2, 3, 18, kHair);
+    eyes(p, 14, 30, 10, 2, look, kVeyraGlow, false);
     return Texture::from_image(std::move(img));
 }
 
@@ -88,13 +89,14 @@ std::shared_ptr<SpriteFrames> build(const std::string& figure, const std::string
     f->add_animation("default", 5, false);
     auto add = [&](std::shared_ptr<Texture> t) { f->add_frame("default", std::move(t)); };
     if (figure == "kelvo" && part == "head")
-        for (Look l : {Look::Open, Look::Closed, Look::Aside, Look::Glow}) add(skull(38, 40, l, kKelvoGlow));
+        for (Look l : {Look::Open, Look::Closed, Look::Aside, Look::Glow})
+            add(skull(44, 44, 7, 37, 11, l, kKelvoGlow, false));
     else if (figure == "kelvo" && part == "torso")
         add(torso(80, 40, kCoat, kCoatDark));
     else if (figure == "tolv" && part == "head")
-        for (Look l : {Look::Closed, Look::Open, Look::Glow}) add(skull(36, 50, l, kTolvGlow));
+        for (Look l : {Look::Closed, Look::Open, Look::Glow}) add(skull(36, 50, 7, 29, 16, l, kTolvGlow, true));
     else if (figure == "tolv" && part == "torso")
-        add(torso(80, 100, kRobe, kRobeDark));
+        add(torso(80, 75, kRobe, kRobeDark));
     else if (figure == "veyra" && part == "body")
         for (auto [l, ready] : {std::pair{Look::Open, false}, std::pair{Look::Glow, false}, std::pair{Look::Open, true}})
             add(veyra_body(l, ready));

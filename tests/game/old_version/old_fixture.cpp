@@ -57,6 +57,18 @@ void OldBattle::run_to(double seconds) {
     }
 }
 
+game::old_normal* OldBattle::wave() const {
+    if (!root || !battle_node()) return nullptr;
+    for (const auto& c : battle_node()->children())
+        if (auto* w = dynamic_cast<game::old_normal*>(c.get()); w && !w->is_queued_for_deletion()) return w;
+    return nullptr;
+}
+
+void OldBattle::untouchable() {
+    static const game::HitTable none{.required = "no attack has this group", .rows = {}};
+    soul()->hits = &none;
+}
+
 void OldBattle::tap(const char* action) {
     d.press(action, d.frame() + 1);
     d.release(action, d.frame() + 2);

@@ -16,6 +16,7 @@
 #include "game/battle/player.h"
 #include "game/battle/ui.h"
 #include "game/shell/global_script.h"
+#include "game/variants/old_version/old_normal.h"
 #include "tests/support/driver/game_driver.h"
 
 namespace qm::test {
@@ -35,7 +36,7 @@ private:
 // The old-version battle headless, under a GlobalScript of its own. Without
 // `with_timeline` the wave is the idle one, so nothing attacks.
 class OldBattle : public ::testing::Test {
-protected:
+public:
     OldBattle();
 
     game::in_battle* open(int code, const std::function<void(game::GlobalScript&)>& before = {},
@@ -45,6 +46,10 @@ protected:
     double song() const { return bgm()->get_playback_position(); }
     // Steps until the song has passed `seconds`.
     void run_to(double seconds);
+    // The wave, while it lives.
+    game::old_normal* wave() const;
+    // Hits need a group no attack has: the soul lives through the whole song.
+    void untouchable();
     // A press of an action on the next frame, released the frame after.
     void tap(const char* action);
 

@@ -1,0 +1,57 @@
+#include <sstream>
+
+#include "tests/game/old_version/old_fixture.h"
+
+using namespace qm;
+using namespace qm::game;
+using qm::test::OldBattle;
+
+namespace {
+// What a run leaves: the wave's counters and what it made, the box, the soul and the figures.
+std::string trace(OldBattle& r, const std::vector<std::pair<std::string, int>>& made, int state) {
+    std::ostringstream o;
+    o.precision(10);
+    o << "state " << state << " made ";
+    for (const auto& [n, c] : made) o << n << "=" << c << " ";
+    o << "box " << r.box()->size.x << "x" << r.box()->size.y << " at " << r.box()->position.y;
+    o << " soul " << r.soul()->mode << " " << r.soul()->position.x << "," << r.soul()->position.y;
+    for (const char* f : {"kelvo", "tolv", "veyra"})
+        o << " " << f << " " << r.fig(f)->position.x << "," << r.fig(f)->position.y << " " << r.fig(f)->modulate.a;
+    return o.str();
+}
+
+class OldSoak : public ::testing::TestWithParam<int> {};
+}  // namespace
+
+// Every mode from its first frame to the scene request: no crash, the same
+// final trace twice, and nothing left behind once the scene goes.
+TEST_P(OldSoak, TheWholeSongRunsTheSameTwiceAndLeavesNothingBehind) {
+    std::string traces[2];
+    for (std::string& t : traces) {
+        struct Run : OldBattle {
+            void TestBody() override {}
+        } r;
+        r.open(GetParam(), {}, true);
+        r.untouchable();
+        std::vector<std::pair<std::string, int>> made;
+        int state = 0;
+        for (int guard = 0; guard < 60 * 120 && r.scene_requests.empty(); ++guard) {
+            r.step();
+            if (old_normal* w = r.wave()) {
+                made = w->spawned;
+                state = w->state;
+            }
+        }
+        EXPECT_EQ(r.beaten, 1);
+        EXPECT_EQ(r.scene_requests, std::vector<int>{GetParam() == 10 ? 10 : 0});
+        t = trace(r, made, state);
+        std::weak_ptr<void> battle = r.root->life();
+        r.root->queue_free();
+        r.step();
+        EXPECT_TRUE(battle.expired());
+        EXPECT_EQ(r.d.tree().root()->child_count(), 1u);  // the run state alone
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(OldVersionModes, OldSoak, ::testing::Values(7, 8, 9, 10));
