@@ -82,6 +82,7 @@ Mixer::Mixer(std::unique_ptr<AudioDevice> device)
       virtual_clock_(!device_ || device_->has_virtual_clock()),
       scratch_(static_cast<std::size_t>(kScratchFrames + 2) * 2, 0.0f) {
     add_bus("Master");
+    limiter_.prepare(rate_);
     voices_.reserve(64);
     if (device_) device_->start(*this);
 }
@@ -440,8 +441,10 @@ void Mixer::mix_block(float* out, int frames) {
         if (i == 0) {
             for (int k = 0; k < frames; ++k) {
                 g += dg;
-                dst[k * 2] = std::clamp(x[k * 2] * g, -1.0f, 1.0f);
-                dst[k * 2 + 1] = std::clamp(x[k * 2 + 1] * g, -1.0f, 1.0f);
+                float l = x[k * 2] * g, r = x[k * 2 + 1] * g;
+                limiter_.process(l, r);
+                dst[k * 2] = std::clamp(l, -1.0f, 1.0f);
+                dst[k * 2 + 1] = std::clamp(r, -1.0f, 1.0f);
             }
         } else {
             for (int k = 0; k < frames; ++k) {

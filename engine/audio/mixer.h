@@ -10,6 +10,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_effect.h"
 #include "engine/audio/audio_stream.h"
+#include "engine/audio/peak_limiter.h"
 #include "engine/core/scene_tree.h"
 
 namespace qm {
@@ -19,8 +20,10 @@ class AudioPlayer;
 // The game's sound server: every AudioPlayer node is one voice here, mixed
 // into named buses (bus 0 "Master" feeds the device; every other bus sends
 // to a bus before it), each with a volume in dB, a mute and a chain of
-// effects. It is a FrameServer: at the start of each frame it works out the
-// playback position of every player and delivers finished notices.
+// effects; Master ends in a peak limiter, so the sum of a loud song and a
+// burst of effects stays under full scale. It is a FrameServer: at the start
+// of each frame it works out the playback position of every player and
+// delivers finished notices.
 //
 // Threads: the device calls render() on its own thread; everything else is
 // the main thread's. Shared state is guarded by one mutex that the main
@@ -109,6 +112,7 @@ private:
     std::vector<int> free_voices_;
     std::vector<std::unique_ptr<Bus>> buses_;
     std::vector<float> scratch_;  // audio thread
+    PeakLimiter limiter_;         // audio thread
     std::vector<std::pair<AudioPlayer*, std::weak_ptr<void>>> finished_;
 };
 

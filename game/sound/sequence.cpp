@@ -8,11 +8,14 @@
 namespace qm::game {
 
 namespace {
-// Loud peaks bend smoothly instead of clipping.
+// Loud peaks bend smoothly toward -1 dBFS instead of clipping, leaving the mix
+// headroom for the effects played over a song.
+constexpr float kCeiling = 0.8912f;  // -1 dBFS
 float limit(float x) {
+    constexpr float kKnee = 0.8f * kCeiling, kSpan = kCeiling - kKnee;
     float a = std::fabs(x);
-    if (a <= 0.8f) return x;
-    return std::copysign(0.8f + 0.2f * std::tanh((a - 0.8f) / 0.2f), x);
+    if (a <= kKnee) return x;
+    return std::copysign(kKnee + kSpan * std::tanh((a - kKnee) / kSpan), x);
 }
 }  // namespace
 

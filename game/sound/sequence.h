@@ -41,7 +41,8 @@ std::int64_t note_span(const Sequence& seq, const NoteEvent& n);
 // Adds frames [from, from + frames) of the sequence, before its master gain,
 // into interleaved stereo `acc`.
 void render_notes(const Sequence& seq, std::int64_t from, int frames, float* acc);
-// Frames [from, from + frames) as 16-bit stereo, master gain and a soft limit applied.
+// Frames [from, from + frames) as 16-bit stereo, master gain and a soft limit
+// applied: peaks stay at or under -1 dBFS.
 void render_pcm(const Sequence& seq, std::int64_t from, int frames, std::int16_t* out);
 // The whole sequence at once (tools and tests).
 std::vector<std::int16_t> render_all(const Sequence& seq);

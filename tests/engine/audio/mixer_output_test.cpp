@@ -188,3 +188,26 @@ TEST(MixerOutput, LayersPlaySampleLockedEachAtItsOwnVolume) {
     out = m.pull(1000);
     EXPECT_NEAR(out[500 * 2], 0.2, 1e-4);
 }
+
+// Master ends in a limiter: a sum past full scale comes out at -1 dBFS at
+// most, with no sample clamped, and once the gain has recovered quiet sound
+// passes untouched.
+TEST(MixerOutput, LoudSumsAreLimitedUnderFullScaleAndQuietSoundPassesUntouched) {
+    OfflineMixer m;
+    for (float v : {0.7f, 0.6f}) {
+        auto* p = m.tree.root()->make_child<AudioPlayer>("p");
+        p->set_stream(sine_stream(220, 0.5, v));
+        p->play();
+    }
+    auto* quiet = m.tree.root()->make_child<AudioPlayer>("quiet");
+    quiet->set_stream(constant_stream(0.25f, 3.0));
+    auto loud = m.pull(24000);
+    float peak = 0;
+    for (float s : loud) peak = std::max(peak, std::fabs(s));
+    EXPECT_LE(peak, PeakLimiter::kCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.85f) << "limited, not silenced";
+    m.pull(24000 + 48000);  // the sines end; a second for the gain to recover
+    quiet->play();
+    auto out = m.pull(1000);
+    for (int k = 0; k < 1000; ++k) ASSERT_EQ(out[k * 2], 0.25f) << k;
+}

@@ -96,7 +96,7 @@ TEST(BattleSongs, IntroRollsIntoTheThemeAndTheEndIsClear) {
         EXPECT_LT(rms(*pcm, 205.2, 205.3), 0.002) << name << ": silent at the very end";
         int peak = 0;
         for (std::int64_t i = 0; i < pcm->length_frames() * 2; ++i) peak = std::max(peak, std::abs(int(pcm->samples()[i])));
-        EXPECT_LT(peak, 32767) << name << ": never clipped hard";
+        EXPECT_LE(20 * std::log10(peak / 32767.0), -1.0) << name << ": peaks at or under -1 dBFS";
     }
 }
 
