@@ -34,7 +34,8 @@ Game::Game(GameOptions options) : options_(options), tree_(std::make_unique<Scen
     art::install_pixel_font();  // every label, in both languages, draws the game's pixel font
     // Engine servers are installed here, in the order the frame needs them.
     // The song clock first: every later reader in the frame sees this frame's position.
-    add_game_buses(*own_server(std::make_unique<Mixer>(open_game_audio(options_.headless))));
+    add_game_buses(*own_server(std::make_unique<Mixer>(options_.audio_device ? options_.audio_device()
+                                                                            : open_game_audio(options_.headless))));
     auto* input = own_server(std::make_unique<Input>());
     install_input_map(*input);
     input->emulate_touch_from_mouse = platform::is_desktop();  // the app clears it when a touchscreen is found

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/scene_tree.h"
 
 namespace qm {
@@ -16,6 +17,9 @@ struct GameOptions {
     bool headless = true;
     // The drawing backend the window loop made (the GL one); null: the null renderer.
     std::shared_ptr<Renderer> renderer;
+    // Makes the sound output in place of the one `headless` picks (a
+    // benchmark's device that it pulls samples from by hand).
+    std::function<std::unique_ptr<AudioDevice>()> audio_device;
 };
 
 // The game's whole runtime: the scene tree and the engine servers hooked into
