@@ -67,7 +67,20 @@ void SceneTree::for_each_runnable(bool Node::*enabled, Fn&& fn) {
     const auto snapshot = order();
     const std::vector<Entry>& list = *snapshot;
     // Process modes resolve top-down in the same walk: a parent comes first.
-    std::vector<ProcessMode> mode(list.size(), ProcessMode::Pausable);
+    // Kept between passes; a pass that runs inside another (a node stepping
+    // the tree) takes a buffer of its own.
+    std::vector<ProcessMode> local;
+    std::vector<ProcessMode>& mode = in_pass_ ? local : mode_buffer_;
+    mode.assign(list.size(), ProcessMode::Pausable);
+    const bool outer = !in_pass_;
+    in_pass_ = true;
+    struct Leave {
+        bool& flag;
+        bool outer;
+        ~Leave() {
+            if (outer) flag = false;
+        }
+    } leave{in_pass_, outer};
     const std::uint64_t epoch = ProcessModeField::changes();
     const std::uint64_t exits = exits_;
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -143,6 +143,8 @@ private:
         return slot;
     }
     std::vector<void*> services_;
+    std::vector<ProcessMode> mode_buffer_;  // process modes of a traversal pass
+    bool in_pass_ = false;
     double physics_acc_ = 0;
     double time_ = 0;
     std::uint64_t frame_index_ = 0;

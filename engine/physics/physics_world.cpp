@@ -154,8 +154,13 @@ void PhysicsWorld::rebuild_index() {
             entries_.push_back({a, s, s->place(g * s->transform(), pool_, false)});
     }
     first_.push_back(entries_.size());
-    grid_.reset(cell_size, entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) grid_.insert(static_cast<int>(i), entries_[i].ws.bounds);
+    boxes_.resize(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Rect2& b = entries_[i].ws.bounds;
+        boxes_[i] = {b.position.x, b.position.y, b.end().x, b.end().y};
+    }
+    grid_built_ = false;
+    scans_ = 0;
     entry_mark_.assign(entries_.size(), 0);
     slot_mark_.assign(slots_.size(), 0);
     mark_ = 0;
@@ -189,9 +194,14 @@ void PhysicsWorld::overlapping_areas(const Area2D& a, std::vector<Area2D*>& out)
         std::fill(slot_mark_.begin(), slot_mark_.end(), 0);
         mark_ = 1;
     }
+    if (!grid_built_ && ++scans_ > kScansBeforeGrid) {
+        grid_.reset(cell_size, entries_.size());
+        for (std::size_t i = 0; i < entries_.size(); ++i) grid_.insert(static_cast<int>(i), entries_[i].ws.bounds);
+        grid_built_ = true;
+    }
     for (const PlacedShape& s : qshapes_) {
         const Rect2 reach = s.shape.bounds.grow(kIndexSlack);
-        grid_.query(reach, [&](int id) {
+        auto candidate = [&](int id) {
             Entry& e = entries_[id];
             if (!e.area || e.area == &a || entry_mark_[id] == mark_) return;
             entry_mark_[id] = mark_;
@@ -202,7 +212,17 @@ void PhysicsWorld::overlapping_areas(const Area2D& a, std::vector<Area2D*>& out)
                 slot_mark_[slot] = mark_;
                 out.push_back(e.area);
             }
-        });
+        };
+        if (grid_built_) {
+            grid_.query(reach, candidate);
+            continue;
+        }
+        // The same test as bounds_meet, on the packed bounds.
+        const double rx0 = reach.position.x, ry0 = reach.position.y, rx1 = reach.end().x, ry1 = reach.end().y;
+        const Box* box = boxes_.data();
+        for (std::size_t id = 0, n = boxes_.size(); id < n; ++id)
+            if (rx0 <= box[id].x1 && box[id].x0 <= rx1 && ry0 <= box[id].y1 && box[id].y0 <= ry1)
+                candidate(static_cast<int>(id));
     }
     for (Area2D* u : unindexed_)
         if (u != &a && sees_area(a, *u) && touches_now(*u, nullptr)) out.push_back(u);

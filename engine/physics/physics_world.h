@@ -24,12 +24,14 @@ struct PlacedShape {
 // service of the tree before the scenes are made; areas and bodies join it as
 // their shapes enter the tree.
 //
-// Areas are indexed in a uniform grid once per frame, before its fixed
-// steps (attack objects move in the per-frame update, so the fixed-rate hit
-// tests see them exactly where they are). A query looks up its candidates
-// there (an area may have moved up to kIndexSlack pixels since, or have
-// joined since) and tests them at their current place; an area moved
-// farther than that after the index was made is found from the next frame.
+// Areas are indexed once per frame, before its fixed steps (attack objects
+// move in the per-frame update, so the fixed-rate hit tests see them exactly
+// where they are). A query looks up its candidates there (an area may have
+// moved up to kIndexSlack pixels since, or have joined since) and tests them
+// at their current place; an area moved farther than that after the index
+// was made is found from the next frame. The first few queries of a frame
+// scan the indexed bounds in one pass; a frame that asks more builds a
+// uniform grid over the same bounds, so the candidates are the same either way.
 // Bodies are few and always tested whole. The entered and exited notices are
 // worked out after every fixed step, for the areas that had listeners when
 // the frame began or joined with them.
@@ -37,6 +39,8 @@ struct PlacedShape {
 class PhysicsWorld : public FrameServer {
 public:
     static constexpr double kIndexSlack = 32.0;
+    // Queries a frame answers by scanning before it builds the grid.
+    static constexpr int kScansBeforeGrid = 8;
 
     PhysicsWorld() = default;
     ~PhysicsWorld() override;
@@ -91,7 +95,13 @@ private:
     std::vector<Area2D*> unindexed_;      // joined or reshaped since the last index
     std::vector<Area2D*> listened_;       // by serial: areas with listeners for their notices
 
+    struct Box {
+        double x0, y0, x1, y1;
+    };
     std::vector<Entry> entries_;
+    std::vector<Box> boxes_;  // the entries' bounds, packed for the scan
+    bool grid_built_ = false;
+    int scans_ = 0;
     std::vector<Vec2> pool_;
     std::vector<Area2D*> slots_;       // the indexed areas, by slot
     std::vector<std::size_t> first_;   // slot i owns entries first_[i] to first_[i + 1]
