@@ -369,8 +369,12 @@ void Mixer::begin_frame(SceneTree&, double dt) {
                 finished_.emplace_back(v.player, v.player->life());
             }
             v.s.running = run && !v.s.ended;
+            // Streams that make their samples on demand follow the playing position.
+            if (!virtual_clock_ && v.playing) hints_.emplace_back(v.stream.get(), static_cast<std::int64_t>(v.heard));
         }
     }
+    for (auto& [stream, frame] : hints_) stream->hint_position(frame);
+    hints_.clear();
     for (auto& [player, life] : finished_)
         if (!life.expired()) player->finished.emit();
 }

@@ -114,6 +114,7 @@ private:
     std::vector<float> scratch_;  // audio thread
     PeakLimiter limiter_;         // audio thread
     std::vector<std::pair<AudioPlayer*, std::weak_ptr<void>>> finished_;
+    std::vector<std::pair<AudioStream*, std::int64_t>> hints_;  // begin_frame's, outside the lock
 };
 
 }  // namespace qm

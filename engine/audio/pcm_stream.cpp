@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace qm {
 
@@ -44,6 +50,19 @@ void PcmStream::mark_chunk_ready(int c) {
         std::lock_guard lk(wait_mu_);
         wait_cv_.notify_all();
     }
+}
+
+void PcmStream::discard_chunk(int c) {
+    if (c < 0 || c >= chunks_) return;
+    if (ready_[c].exchange(0, std::memory_order_acq_rel) != 0) ready_count_.fetch_sub(1, std::memory_order_acq_rel);
+#if defined(__unix__) || defined(__APPLE__)
+    // The whole pages inside the chunk; the edge pages it shares stay.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(chunk_samples(c));
+    const auto end = begin + static_cast<std::uintptr_t>(chunk_length(c)) * 2 * sizeof(std::int16_t);
+    const std::uintptr_t a = (begin + page - 1) & ~(page - 1), b = end & ~(page - 1);
+    if (b > a) madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
+#endif
 }
 
 bool PcmStream::ready_at(std::int64_t frame) const {

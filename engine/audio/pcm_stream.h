@@ -37,6 +37,9 @@ public:
     int chunk_length(int c) const;
     std::int16_t* chunk_samples(int c) { return data_.get() + chunk_begin(c) * 2; }
     void mark_chunk_ready(int c);
+    // The chunk is no longer ready and its memory goes back to the system
+    // (it reads as not made until written and marked again).
+    void discard_chunk(int c);
     bool is_chunk_ready(int c) const { return ready_[c].load(std::memory_order_acquire) != 0; }
     bool fully_ready() const { return ready_count_.load(std::memory_order_acquire) == chunks_; }
 

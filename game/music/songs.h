@@ -26,9 +26,10 @@ const std::vector<std::string>& battle_song_names();
 std::shared_ptr<const Sequence> song_sequence(std::string_view name);
 
 // The song as a stream for players and resource tables. One instance per
-// name is shared while anything holds it. It renders in the background when
-// a player on a real sound device takes it, and frees its samples (39 MB) when
-// the last such player lets go. Null, with a line on stderr, for an unknown name.
+// name is shared while anything holds it. It streams in the background
+// while a player on a real sound device plays it (a few seconds of samples
+// from the position on), and frees them when the last such player lets go.
+// Null, with a line on stderr, for an unknown name.
 std::shared_ptr<AudioStream> song(std::string_view name);
 
 }  // namespace qm::game

@@ -17,7 +17,7 @@ bool SequenceStream::ready_at(std::int64_t frame) const { return pcm_ && pcm_->r
 
 void SequenceStream::ensure_render() {
     if (pcm_) return;
-    job_ = start_render(seq_);
+    job_ = keep_ ? start_render(seq_) : start_streaming(seq_);
     pcm_ = job_->stream();
 }
 
@@ -39,6 +39,7 @@ void SequenceStream::hint_position(std::int64_t frame) {
 
 void SequenceStream::wait_ready() {
     ensure_render();
+    job_->make_whole();
     pcm_->wait_ready();
 }
 

@@ -11,9 +11,11 @@ namespace qm::game {
 // A sequence played as a stream, its samples made on demand: the first user
 // (a player on a real sound device) starts the render on the worker threads,
 // and the stream plays as soon as the chunk under its position is ready.
-// Songs drop their samples when the last user lets go (39 MB each); short
-// sound effects keep them. The length is known from the start, so the null
-// device's clock never waits for a render.
+// Songs stream: only a few seconds from the playing position on are made
+// and held, and a seek makes the chunk there first; they drop even those when
+// the last user lets go. Short sound effects are made whole and kept. The
+// length is known from the start, so the null device's clock never waits
+// for a render.
 class SequenceStream : public AudioStream {
 public:
     SequenceStream(std::shared_ptr<const Sequence> seq, bool keep_samples);
@@ -26,7 +28,7 @@ public:
     void acquire() override;
     void release() override;
     void hint_position(std::int64_t frame) override;
-    // Renders everything (if not begun) and waits for it; for tools and tests.
+    // Renders everything (if not begun) and keeps it, and waits for it; for tools and tests.
     void wait_ready() override;
 
     const Sequence& sequence() const { return *seq_; }

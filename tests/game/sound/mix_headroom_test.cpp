@@ -60,6 +60,7 @@ TEST(MixHeadroom, TheLoudestSongUnderABurstOfTheLoudestEffectsNeverClips) {
         for (const char* name : {"slam", "slam", "blast", "break1", "healsound", "hurtsound", "break2"}) {
             fx.push_back(tree.root()->make_child<AudioPlayer>(name));
             fx.back()->set_stream(sound_effect(name));
+            fx.back()->stream()->wait_ready();  // made on the workers; the burst needs all of it
         }
         std::vector<float> out(static_cast<std::size_t>(kRate) / 10 * 2);
         int clipped = 0;
