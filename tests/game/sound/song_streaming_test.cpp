@@ -37,8 +37,9 @@ struct RealDevice {
     }
 };
 
+// Until [from, to) can be read, and the frame after it that the mixer reads ahead.
 void wait_for(const PcmStream& pcm, std::int64_t from, std::int64_t to) {
-    while (!pcm.ready_at(from) || !pcm.ready_at(to - 1)) std::this_thread::yield();
+    while (!pcm.ready_at(from) || !pcm.ready_at(to)) std::this_thread::yield();
 }
 
 int ready_chunks(const PcmStream& pcm) {
