@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "bench/support/drawn_game.h"
 #include "engine/audio/audio_player.h"
 #include "engine/audio/audio_stream.h"
 #include "engine/core/node2d.h"
@@ -35,18 +36,6 @@ public:
 
 const game::HitTable kNoHits{.required = "no attack has this group", .rows = {}};
 
-// Live attack objects: the scenes in the two attack layers, and the bones of a ring.
-std::size_t live_attacks(Node* layer) {
-    std::size_t n = 0;
-    if (!layer) return 0;
-    for (const auto& c : layer->children()) {
-        if (c->is_scene_root()) ++n;
-        else
-            for (const auto& cc : c->children()) n += cc->is_scene_root();
-    }
-    return n;
-}
-
 void BM_MainBattleWholeSong(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     std::size_t peak = 0;
@@ -65,13 +54,11 @@ void BM_MainBattleWholeSong(benchmark::State& state) {
         scene->get<game::player>("battle/BackBufferCopy/Player")->hits = &kNoHits;
         scene->mark_scene_root();
         auto* root = static_cast<game::in_battle*>(game.tree().root()->add_child(std::move(scene)));
-        Node* al = root->get_node("battle/BackBufferCopy/AttacksLayer");
-        Node* nib = root->get_node("battle/BackBufferCopy/not_in_box");
         bool won = false;
         g->battle_beaten.connect([&] { won = true; });
         for (int frame = 0; frame < 60 * 210 && !won; ++frame) {
             game.step();
-            peak = std::max(peak, live_attacks(al) + live_attacks(nib));
+            peak = std::max(peak, bench::live_attacks(*root));
         }
         song_seconds += root->bgm()->get_length();
     }
