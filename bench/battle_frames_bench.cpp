@@ -58,8 +58,9 @@ void BM_MainBattleDrawn(benchmark::State& state) {
     state.counters["draw_calls_max"] = draw_calls;
     state.counters["peak_live_attacks"] = static_cast<double>(peak_attacks);
 }
-// Mode 1 with effect 7, the costliest of the ten (see BM_BorderEffectCost).
-BENCHMARK(BM_MainBattleDrawn)->ArgNames({"border", "effect"})->Args({0, 0})->Args({1, 7})
+// Mode 1 with effect 10, the costliest (see BM_BorderEffectCost: about 34 ms a
+// frame on the menu where the plainest take 11).
+BENCHMARK(BM_MainBattleDrawn)->ArgNames({"border", "effect"})->Args({0, 0})->Args({1, 10})
     ->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // What each background effect of the screen copy costs a frame: the menu
