@@ -11,7 +11,7 @@ void attacks::enter_tree() {
     // The scene's references, found by the contract's names.
     Node* battle = parent();
     Node* root = battle ? battle->parent() : nullptr;
-    if (root && !camera) camera = root->get<Camera2D>("Camera2D");
+    if (root && !camera) camera = root->get<Camera2D>(config->camera_name);
     if (root && !res_preloader) res_preloader = root->get<ResourceTable>("res_preloader");
     if (battle) {
         if (!dialog_layer) dialog_layer = battle->get_node("BackBufferCopy/DialogLayer");

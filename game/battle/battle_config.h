@@ -10,6 +10,7 @@
 namespace qm::game {
 
 class in_battle;
+class player;
 
 // How a battle chooses its song.
 enum class SongChoice {
@@ -84,14 +85,17 @@ struct BattleConfig {
     // follows the box fields of GlobalScript or is written directly.
     const char* layer_group = "BackBufferCopy";
     const char* soul_name = "Player";
+    const char* camera_name = "Camera2D";
     bool box_follows_run_state = true;
 
     // Hooks of the scene factory: the resource table, the enemy figures
-    // (added under `battle` before the layer group), a root of the battle's
-    // own kind (null: in_battle), and a last touch on the finished tree.
+    // (added under `battle` before the layer group), a root and a soul of
+    // the battle's own kind (null: in_battle, player), and a last touch on
+    // the finished tree.
     void (*fill_resources)(ResourceTable& table) = nullptr;
     void (*add_figures)(Node& battle) = nullptr;
     std::unique_ptr<in_battle> (*make_root)() = nullptr;
+    std::unique_ptr<player> (*make_soul)() = nullptr;
     void (*finish_scene)(in_battle& root) = nullptr;
 
     // The row for a code, or null when this battle has none.

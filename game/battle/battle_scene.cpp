@@ -178,7 +178,7 @@ std::unique_ptr<UI> make_hud(ResourceTable& t) {
 }  // namespace
 
 std::unique_ptr<player> make_soul(ResourceTable* table, const BattleConfig& c) {
-    auto soul = std::make_unique<player>();
+    auto soul = c.make_soul ? c.make_soul() : std::make_unique<player>();
     soul->set_name(c.soul_name);
     soul->res_preloader = table;
     if (c.hits) soul->hits = c.hits;
@@ -200,9 +200,10 @@ std::unique_ptr<player> make_soul(ResourceTable* table, const BattleConfig& c) {
     hb->add_child(std::make_unique<CollisionShape2D>("Collision", Shape2D::rectangle({10, 10})));
     soul->add_child(std::move(hb));
     soul->add_child(std::make_unique<CollisionShape2D>("Collision", Shape2D::rectangle({14, 14})));
+    // The slam's sound is named as the battle's soul plays it.
     if (table)
         for (const char* s : {"hurtsound", "ding", "healsound", "slam", "break1", "break2"})
-            soul->add_child(sound(*table, s, s));
+            soul->add_child(sound(*table, std::string(s) == "slam" && c.slam_sound ? c.slam_sound : s, s));
     return soul;
 }
 
@@ -225,6 +226,7 @@ std::unique_ptr<in_battle> make_battle_scene(const BattleConfig& c) {
     if (c.fill_resources) c.fill_resources(t);
     root->add_child(std::move(table_owned));
     Camera* cam = root->add(std::make_unique<Camera>());
+    cam->set_name(c.camera_name);
 
     auto debug_layer = std::make_unique<CanvasLayer>("debug_layer", 10);
     debug_layer->hide();

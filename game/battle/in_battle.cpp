@@ -24,7 +24,7 @@ in_battle::in_battle() : Node2D("in_battle") {}
 
 battle* in_battle::battle_node() const { return get<battle>("battle"); }
 UI* in_battle::hud() const { return get<UI>("battle/UI"); }
-Camera* in_battle::camera() const { return get<Camera>("Camera2D"); }
+Camera* in_battle::camera() const { return get<Camera>(config->camera_name); }
 AudioPlayer* in_battle::bgm() const { return get<AudioPlayer>("battle/BGM1"); }
 
 const BattleMode* in_battle::mode() const {
@@ -78,8 +78,9 @@ void in_battle::apply_mode_layout(const BattleMode& m) {
 void in_battle::tr_change() {
     GlobalScript* g = GlobalScript::of(*this);
     if (g->s_save.language == 1) {
-        for (const char* c : {"battle/UI/hp", "battle/UI/kr"})
-            if (auto* s = get<AnimatedSprite2D>(c)) s->set_frame(1);
+        UI* ui = hud();
+        for (const std::string& c : {std::string("hp"), ui ? ui->kr_path : std::string("kr")})
+            if (auto* s = get<AnimatedSprite2D>("battle/UI/" + c)) s->set_frame(1);
         for (const char* b : {"Fight", "Act", "Item", "Mercy"}) {
             Node* button = get_node(std::string("battle/UI/") + b);
             if (auto* s = button ? dynamic_cast<AnimatedSprite2D*>(button->child(0)) : nullptr) s->set_animation("rus");

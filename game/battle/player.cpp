@@ -34,7 +34,7 @@ void player::set_mode(int a, bool tint, bool ding, bool glow) {
     apply_mode(a, tint);
     mode = a;
     if (ding) play_sound("ding");
-    if (glow) add_glow(true);
+    if (glow) mode_glow();
 }
 
 void player::changemode(int a, bool ding, bool glow) { set_mode(a, true, ding, glow); }

@@ -73,6 +73,8 @@ protected:
     // changemode's look of mode `a` (tint, rotation, up direction).
     virtual void apply_mode(int a, bool tint);
     void add_glow(bool own_tint);
+    // The glow changemode adds.
+    virtual void mode_glow() { add_glow(true); }
 
 private:
     void set_mode(int a, bool tint, bool ding, bool glow);

@@ -10,6 +10,7 @@
 #include "game/screens/settings/settings.h"
 #include "game/shell/shell_scenes.h"
 #include "game/variants/old_version/battle_old_version.h"
+#include "game/variants/phase_2/battle_phase_2.h"
 
 namespace qm::game {
 
@@ -19,6 +20,7 @@ void register_scenes() {
     // Each subsystem's scenes; the shell's stand-ins go last, filling only the gaps.
     register_battle_scenes();
     register_old_version_scenes();
+    register_phase_2_scenes();
     register_menu_scenes();
     register_select_language();
     register_game_over_menu();

@@ -12,10 +12,16 @@
 namespace qm::game {
 
 namespace {
-using W = HitRow::When;
+// The intro fades the HUD and the layer group in; the name label shows its
+// own text until the flicker begins.
+void finish_old_version(in_battle& root) {
+    if (auto* group = root.get<Node2D>("battle/BackBufferCopy")) group->modulate.a = 0;
+    if (auto* stats = root.get<RichTextLabel>("battle/UI/stats")) stats->text = " Veyra ";
+}
+}  // namespace
 
-// A red hit kills; a knife obeys its colour; 0.03 s after every hit.
 const HitTable& old_hit_table() {
+    using W = HitRow::When;
     static const HitTable t{
         .required = "Bullet",
         .rows =
@@ -33,14 +39,6 @@ const HitTable& old_hit_table() {
     };
     return t;
 }
-
-// The intro fades the HUD and the layer group in; the name label shows its
-// own text until the flicker begins.
-void finish_old_version(in_battle& root) {
-    if (auto* group = root.get<Node2D>("battle/BackBufferCopy")) group->modulate.a = 0;
-    if (auto* stats = root.get<RichTextLabel>("battle/UI/stats")) stats->text = " Veyra ";
-}
-}  // namespace
 
 void fill_old_version_resources(ResourceTable& t) {
     add_common_battle_resources(t);
