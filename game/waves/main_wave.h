@@ -31,7 +31,7 @@ class main_wave : public wave_frame {
 public:
     main_wave(std::string name, TimelineKind kind, std::shared_ptr<const Timeline> timeline);
 
-    // Besides the frame's own nodes, the rows address these children of the battle node.
+    // Besides the frame's own nodes, the rules address these children of the battle node.
     Node2D* battle = nullptr;
     Node2D* UI = nullptr;
     Node2D* darkness2 = nullptr;
@@ -67,7 +67,7 @@ public:
     void a3_finished();
     void del_itself();
 
-    // --- small helpers the rows share
+    // --- small helpers the rules share
     GlobalScript* g() const;
     // The run state; the wave runs only inside a tree that has it.
     GlobalScript& G() const { return *g_; }

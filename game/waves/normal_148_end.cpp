@@ -55,6 +55,8 @@ void ease_gap(main_wave& w, const char* hanging, double to_hanging, const char* 
 }
 
 struct Gap {
+    const char* label;
+    const char* easing;
     int state;
     Window fires;
     const char* hanging;
@@ -62,21 +64,30 @@ struct Gap {
     Window eases;
     double to_hanging, to_standing;
 };
-// Rows of the gap table with spawns: "b1" .. "b10". The rows between them block.
+// The gap groups "b1" .. "b10", each with its easing; the rows of three come between them.
 const Gap kGaps[] = {
-    {67, win("from 154.6"), "b1", "b2", win("[154.7, 155.7)"), 58, 18},
-    {69, win("from 155.8"), "b3", "b4", win("[155.9, 156.9)"), 18, 58},
-    {71, win("from 157.0"), "b5", "b6", win("[157.1, 158.1)"), 58, 18},
-    {73, win("from 158.2"), "b7", "b8", win("[158.3, 159.3)"), 18, 58},
-    {75, win("from 159.4"), "b9", "b10", win("[159.5, 160.5)"), 58, 18},
+    {"154.6 s: gap pairs b1 and b2", "154.7 to 155.7 s: the gap b1, b2 shifts", 67, win("from 154.6"), "b1", "b2",
+     win("[154.7, 155.7)"), 58, 18},
+    {"155.8 s: gap pairs b3 and b4", "155.9 to 156.9 s: the gap b3, b4 shifts", 69, win("from 155.8"), "b3", "b4",
+     win("[155.9, 156.9)"), 18, 58},
+    {"157 s: gap pairs b5 and b6", "157.1 to 158.1 s: the gap b5, b6 shifts", 71, win("from 157.0"), "b5", "b6",
+     win("[157.1, 158.1)"), 58, 18},
+    {"158.2 s: gap pairs b7 and b8", "158.3 to 159.3 s: the gap b7, b8 shifts", 73, win("from 158.2"), "b7", "b8",
+     win("[158.3, 159.3)"), 18, 58},
+    {"159.4 s: gap pairs b9 and b10", "159.5 to 160.5 s: the gap b9, b10 shifts", 75, win("from 159.4"), "b9",
+     "b10", win("[159.5, 160.5)"), 58, 18},
 };
 struct Block {
+    const char* label;
     int state;
     Window fires;
     int mode;
 };
 const Block kBlocks[] = {
-    {68, win("from 155.2"), 2}, {70, win("from 156.4"), 0}, {72, win("from 157.6"), 2}, {74, win("from 158.8"), 0},
+    {"155.2 s: a row of three from below", 68, win("from 155.2"), 2},
+    {"156.4 s: a row of three from above", 70, win("from 156.4"), 0},
+    {"157.6 s: a row of three from below", 72, win("from 157.6"), 2},
+    {"158.8 s: a row of three from above", 74, win("from 158.8"), 0},
 };
 
 // The spiral: a skull that stops 150 px from the box centre at angle a and
@@ -138,20 +149,21 @@ void add_148_to_end(Timeline& t) {
     t.span("above 148", win("above 148.0"));
 
     // Phase 1: the chase.
-    t.step("64", win("from 148.6"), state_is(64), [](main_wave& w) {
+    t.step("148.6 s: the figures far to the right", win("from 148.6"), state_is(64), [](main_wave& w) {
         figures_to_the_right(w);
         w.state = 65;
     });
-    t.window("chase soul", win("[148.0, 161.5)"), [](main_wave& w) {
+    t.window("148 to 161.5 s: the soul drifts right", win("[148.0, 161.5)"), [](main_wave& w) {
         if (w.player) w.player->position.x += 30 * w.dt;
     });
-    t.window("chase figures", win("[148.7, 161.5)"), [](main_wave& w) {
+    t.window("148.7 to 161.5 s: the figures run left", win("[148.7, 161.5)"), [](main_wave& w) {
         for (figure* f : {w.tolv, w.kelvo, w.veyra})
             if (f) f->position.x -= 440 * w.dt;
         if (w.veyra && w.veyra->position.x <= -400) figures_to_the_right(w);
     });
-    t.window("chase box", win("[161.0, 161.5)"), [](main_wave& w) { w.G().boxx -= 390 * w.dt; });
-    t.window("tunnel", win("[148.8, 152.4)"), [](main_wave& w) {
+    t.window("161 to 161.5 s: the box slides left", win("[161.0, 161.5)"),
+             [](main_wave& w) { w.G().boxx -= 390 * w.dt; });
+    t.window("148.8 to 152.4 s: the bone tunnel", win("[148.8, 152.4)"), [](main_wave& w) {
         if (!at_least(w.spawntimer, 0.1)) return;  // at least the period, this one spawner
         const GlobalScript& b = w.G();
         const double swing = 25 * std::sin(3.3 * w.timer + 4.4);
@@ -159,12 +171,12 @@ void add_148_to_end(Timeline& t) {
         bone(w, "bone_scaling", w.nib, {.at = {330, bottom(b)}, .mode = 2, .siz = 35 - swing, .xspeed = -600});
         w.spawntimer = 0;
     });
-    t.step("65", win("above 151.6"), state_is(65), [](main_wave& w) {
+    t.step("151.6 s: a skull from above", win("above 151.6"), state_is(65), [](main_wave& w) {
         w.VB2({.start = {200, -500}, .target = {250, w.G().boxy}, .a0 = 0, .a1 = 90, .scale = {2, 3}, .lifetime = 6.0,
                .speed = 1.8, .shake = {10, 15}});
         w.state = 66;
     });
-    t.step("66", win("from 153.4"), state_is(66), [](main_wave& w) {
+    t.step("153.4 s: two big bullets", win("from 153.4"), state_is(66), [](main_wave& w) {
         const GlobalScript& b = w.G();
         bullet(w, {670, b.boxy - b.boxh / 2 + 15}, {-60, 0}, {2, 2}, 90);
         bullet(w, {670, b.boxy + b.boxh / 2 - 15}, {-60, 0}, {-2, 2}, 90);
@@ -172,22 +184,22 @@ void add_148_to_end(Timeline& t) {
     });
     for (int i = 0; i < 5; ++i) {
         const Gap& gap = kGaps[i];
-        t.step(std::to_string(gap.state), gap.fires, state_is(gap.state), [&gap](main_wave& w) {
+        t.step(gap.label, gap.fires, state_is(gap.state), [&gap](main_wave& w) {
             gap_pairs(w, gap.hanging, gap.standing);
             w.state = gap.state + 1;
         });
-        t.window(std::to_string(gap.state) + " easing", gap.eases, [&gap](main_wave& w) {
+        t.window(gap.easing, gap.eases, [&gap](main_wave& w) {
             ease_gap(w, gap.hanging, gap.to_hanging, gap.standing, gap.to_standing);
         });
         if (i < 4) {
             const Block& block = kBlocks[i];
-            t.step(std::to_string(block.state), block.fires, state_is(block.state), [&block](main_wave& w) {
+            t.step(block.label, block.fires, state_is(block.state), [&block](main_wave& w) {
                 block_row(w, block.mode);
                 w.state = block.state + 1;
             });
         }
     }
-    t.step("76", win("from 160.0"), state_is(76), [](main_wave& w) {
+    t.step("160 s: the bone funnel and a bullet", win("from 160.0"), state_is(76), [](main_wave& w) {
         const GlobalScript& b = w.G();
         for (int i = 0; i <= 15; ++i) {
             const double x = 330 + 20 * i, siz = 7 + (30 / 13) * i;
@@ -197,7 +209,7 @@ void add_148_to_end(Timeline& t) {
         bullet(w, {810, b.boxy}, {-60, 0}, {2, 2}, 90);
         w.state = 77;
     });
-    t.step("77", win("from 161.4"), state_is(77), [](main_wave& w) {
+    t.step("161.4 s: thrown to the right wall", win("from 161.4"), state_is(77), [](main_wave& w) {
         w.soul_mode(4);
         w.slam(300);
         bfloor(w, "bfloor", {170, 75}, 270, 1.0);
@@ -206,15 +218,15 @@ void add_148_to_end(Timeline& t) {
     });
 
     // Phase 2: the blackout cuts.
-    t.chain("78 to 86", {
-        step_link("78", win("from 162.5"), state_is(78), [](main_wave& w) {
+    t.chain("162.5 to 167 s: the blackout cuts", {
+        step_link("162.5 s: blackout", win("from 162.5"), state_is(78), [](main_wave& w) {
             w.state = 79;
             w.black_screen();
             w.free_children(w.AL);
             w.soul_mode(0);
             if (w.player) w.player->velocity = {};
         }),
-        step_link("79", win("from 163.0"), state_is(79), [](main_wave& w) -> Pause {
+        step_link("163 s: blue soul, knives from above", win("from 163.0"), state_is(79), [](main_wave& w) -> Pause {
             w.state = 80;
             fig_x(w.tolv, -400);
             fig_x(w.kelvo, -90);
@@ -245,12 +257,12 @@ void add_148_to_end(Timeline& t) {
                 });
             });
         }),
-        step_link("80", win("from 163.6"), state_is(80), [](main_wave& w) {
+        step_link("163.6 s: blackout", win("from 163.6"), state_is(80), [](main_wave& w) {
             w.black_screen();
             w.free_children(w.AL);
             w.state = 81;
         }),
-        step_link("81", win("from 164.2"), state_is(81), [](main_wave& w) -> Pause {
+        step_link("164.2 s: the soul to the left wall", win("from 164.2"), state_is(81), [](main_wave& w) -> Pause {
             w.state = 82;
             fig_x(w.kelvo, 90);
             fig_x(w.veyra, -90);
@@ -265,7 +277,7 @@ void add_148_to_end(Timeline& t) {
             w.screen_clear();
             return pause_then(0.02, [p = &w] { p->slam(300); });
         }),
-        step_link("82", win("from 164.8"), state_is(82), [](main_wave& w) {
+        step_link("164.8 s: blackout", win("from 164.8"), state_is(82), [](main_wave& w) {
             w.black_screen();
             w.free_children(w.AL);
             fig_x(w.tolv, 90);
@@ -274,7 +286,7 @@ void add_148_to_end(Timeline& t) {
             if (Node2D* s = w.part(w.tolv, "head/sweat")) s->show();
             w.state = 83;
         }),
-        step_link("83", win("from 165.4"), state_is(83), [](main_wave& w) -> Pause {
+        step_link("165.4 s: the soul to the right wall", win("from 165.4"), state_is(83), [](main_wave& w) -> Pause {
             w.state = 84;
             w.soul_to({66.2, 115});
             w.soul_mode(4);
@@ -287,14 +299,15 @@ void add_148_to_end(Timeline& t) {
             w.screen_clear();
             return pause_then(0.02, [p = &w] { p->slam(300); });
         }),
-        step_link("84", win("from 166.0"), state_is(84), [](main_wave& w) {
+        step_link("166 s: blackout", win("from 166.0"), state_is(84), [](main_wave& w) {
             w.black_screen();
             fig_x(w.kelvo, -90);
             fig_x(w.veyra, -400);
             w.free_children(w.AL);
             w.state = 85;
         }),
-        step_link("85", win("from 166.6"), state_is(85), [](main_wave& w) -> Pause {
+        step_link("166.6 s: the soul to the top, then free", win("from 166.6"), state_is(85),
+                  [](main_wave& w) -> Pause {
             w.state = 86;
             w.soul_to({0, 25});
             w.soul_mode(2);
@@ -304,23 +317,23 @@ void add_148_to_end(Timeline& t) {
             w.screen_clear();
             return pause_then(0.3, [p = &w] { p->soul_mode(0, true); });
         }),
-        step_link("86", win("from 167.0"), state_is(86), [](main_wave& w) {
+        step_link("167 s: veyra's grin", win("from 167.0"), state_is(86), [](main_wave& w) {
             w.frame_of(w.veyra, "head", 4);
             w.state = 87;
         }),
     });
-    t.window("return", win("[167.0, 168.0)"), [](main_wave& w) {
+    t.window("167 to 168 s: the figures return", win("[167.0, 168.0)"), [](main_wave& w) {
         if (w.kelvo) w.kelvo->position.x = toward(w.kelvo->position.x, 0.0, w.dt, 6);
         if (w.tolv) w.tolv->position.x = toward(w.tolv->position.x, 115.0, w.dt, 6);
         if (w.veyra) w.veyra->position.x = toward(w.veyra->position.x, -110.0, w.dt, 6);
     });
 
     // Phase 3: the beam-skull spiral.
-    t.chain("spiral", {
-        spawner_link("spiral 1", win("[166.6, 170.0)"), Clock::spawntimer, 0.04, [](main_wave& w) {
+    t.chain("166.6 to 173 s: the beam-skull spiral", {
+        spawner_link("166.6 to 170 s: one arm", win("[166.6, 170.0)"), Clock::spawntimer, 0.04, [](main_wave& w) {
             spiral_skull(w, false, -3 * w.mus - pi / 2, -1);
         }),
-        spawner_link("spiral 2", win("[170.0, 173.0)"), Clock::spawntimer, 0.04, [](main_wave& w) {
+        spawner_link("170 to 173 s: two arms", win("[170.0, 173.0)"), Clock::spawntimer, 0.04, [](main_wave& w) {
             const double b = 2 * w.mus - pi / 2;
             spiral_skull(w, false, b, 1);
             spiral_skull(w, true, b + pi / 2, 1);
@@ -328,15 +341,15 @@ void add_148_to_end(Timeline& t) {
     });
 
     // Phase 4: the fake attack turn.
-    t.chain("87 and 88", {
-        step_link("87", win("from 173.6"), state_is(87), [](main_wave& w) {
+    t.chain("173.6 and 173.9 s: the fake attack turn begins", {
+        step_link("173.6 s: the soul held, the fight button lit", win("from 173.6"), state_is(87), [](main_wave& w) {
             soul_shapes(w, false);
             w.G().canMove = false;
             w.soul_to({-268, 213});
             fight_button(w, Color::rgb8(255, 255, 0), 1);
             w.state = 88;
         }),
-        step_link("88", win("from 173.9"), state_is(88), [](main_wave& w) {
+        step_link("173.9 s: the target board and cursor", win("from 173.9"), state_is(88), [](main_wave& w) {
             if (w.player) w.player->hide();
             w.frame_of(w.kelvo, "head", 2);
             w.frame_of(w.tolv, "head", 6);
@@ -352,21 +365,21 @@ void add_148_to_end(Timeline& t) {
             w.state = 89;
         }),
     });
-    t.window("board and cursor", win("[173.99, 174.4)"), [](main_wave& w) {
+    t.window("173.99 to 174.4 s: the board opens, the cursor runs", win("[173.99, 174.4)"), [](main_wave& w) {
         if (Node2D* b = board(w)) {
             b->scale.x = toward(b->scale.x, 1.0, w.dt, 10);
             b->modulate.a = std::floor(toward(b->modulate.a * 255, 255.0, w.dt, 10)) / 255;
         }
         if (Node2D* c = cursor(w)) c->position.x = toward(c->position.x, 0.0, w.dt, 10);
     });
-    t.window("wide box", win("[173.8, 174.8)"), [](main_wave& w) {
+    t.window("173.8 to 174.8 s: the box widens", win("[173.8, 174.8)"), [](main_wave& w) {
         GlobalScript& b = w.G();
         b.boxw = toward(b.boxw, 565.0, w.dt, 8);
         b.boxh = toward(b.boxh, 140.0, w.dt, 8);
         b.boxy = toward(b.boxy, 80.0, w.dt, 8);
     });
-    t.chain("89 to 91", {
-        step_link("89", win("from 174.4"), state_is(89), [](main_wave& w) {
+    t.chain("174.4 to 174.5 s: the three slashes", {
+        step_link("174.4 s: the slash at kelvo", win("from 174.4"), state_is(89), [](main_wave& w) {
             if (auto* c = dynamic_cast<AnimatedSprite2D*>(cursor(w))) {
                 c->position.x = 0;
                 c->stop();
@@ -380,7 +393,7 @@ void add_148_to_end(Timeline& t) {
             if (w.kelvo) w.kelvo->anim = -2;
             w.state = 90;
         }),
-        step_link("90", win("from 174.45"), state_is(90), [](main_wave& w) {
+        step_link("174.45 s: the slash at tolv", win("from 174.45"), state_is(90), [](main_wave& w) {
             if (AnimatedSprite2D* s = effect_at(w, "slash", w.tolv, {0, 80}, {-0.75, 0.75}, "sl2"))
                 s->animation_finished().connect(w.life(), [p = &w] { p->a2_finished(); }, true);
             if (Node2D* s = w.part(w.tolv, "head/sweat")) s->hide();
@@ -388,7 +401,7 @@ void add_148_to_end(Timeline& t) {
             if (w.tolv) w.tolv->anim = -1;
             w.state = 91;
         }),
-        step_link("91", win("from 174.5"), state_is(91), [](main_wave& w) {
+        step_link("174.5 s: the chainsaw at veyra", win("from 174.5"), state_is(91), [](main_wave& w) {
             if (AnimatedSprite2D* s = effect_at(w, "chainsaw", w.veyra, {0, 85}, {1, 1}, "sl3"))
                 s->animation_finished().connect(w.life(), [p = &w] { p->a3_finished(); }, true);
             w.frame_of(w.veyra, "head", 5);
@@ -396,7 +409,7 @@ void add_148_to_end(Timeline& t) {
             w.state = 92;
         }),
     });
-    t.step("93", win("above 174.5"), state_is(93), [](main_wave& w) {
+    t.step("174.5 s: after the dodges, the soul back in the box", win("above 174.5"), state_is(93), [](main_wave& w) {
         w.black_screen();
         GlobalScript& b = w.G();
         b.boxw = b.boxh = 100;
@@ -431,18 +444,18 @@ void add_148_to_end(Timeline& t) {
     });
 
     // Phase 5: the finale.
-    t.window("darkness", win("[177.2, 190.0)"), [](main_wave& w) {
+    t.window("177.2 to 190 s: the darkness fades", win("[177.2, 190.0)"), [](main_wave& w) {
         if (w.darkness && w.darkness->modulate.a > 0) w.darkness->modulate.a -= w.dt / 5;
     });
-    t.chain("94 and 95", {
-        step_link("94", win("from 183.7"), state_is(94), [](main_wave& w) {
+    t.chain("183.7 and 187.7 s: the orange skull and the fake skull", {
+        step_link("183.7 s: the orange soul and a skull", win("from 183.7"), state_is(94), [](main_wave& w) {
             w.frame_of(w.tolv, "head", 0);
             w.soul_mode(5);
             w.VB2({.start = {400, -300}, .target = {125, w.player ? w.player->position.y : 0}, .a0 = 0, .a1 = 90,
                    .scale = {1.6, 2}, .lifetime = 6.0, .speed = 2.0, .holdfire = 1.0, .shake = {10, 20}});
             w.state = 95;
         }),
-        step_link("95", win("from 187.7"), state_is(95), [](main_wave& w) {
+        step_link("187.7 s: the fake skull", win("from 187.7"), state_is(95), [](main_wave& w) {
             if (Node2D* f = plain_sprite(w, "spr_vuldblaster_0", w.nib, {-100, 340})) {
                 f->scale = {4, 4};
                 f->add_to_group("fake_vb");
@@ -450,33 +463,34 @@ void add_148_to_end(Timeline& t) {
             w.state = 96;
         }),
     });
-    t.window("fake skull", win("[187.8, 190.2)"), [](main_wave& w) {
+    t.window("187.8 to 190.2 s: the fake skull drifts", win("[187.8, 190.2)"), [](main_wave& w) {
         w.each<Sprite2D>(w.nib, {"fake_vb"}, [&](Sprite2D& f) {
             f.position = toward(f.position, Vec2{-170, 100}, w.dt, 5);
             f.offset = {w.looks.randf_range(-0.5, 0.5), w.looks.randf_range(-0.5, 0.5)};
             f.rotation_degrees = toward(f.rotation_degrees, -90.0, w.dt, 5);
         });
     });
-    t.step("96", win("from 190.2"), state_is(96), [](main_wave& w) {
+    t.step("190.2 s: tolv falls, the soul turns blue", win("from 190.2"), state_is(96), [](main_wave& w) {
         w.end1();
         w.state = 97;
     });
-    t.chain("97 to 99", {
-        step_link("97", win("from 191.7"), state_is(97), [](main_wave& w) {
+    t.chain("191.7 to 197.2 s: the last bones and kelvo's fall", {
+        step_link("191.7 s: a last bone", win("from 191.7"), state_is(97), [](main_wave& w) {
             bone(w, "bone_scaling", w.AL, {.at = {56, bottom(w.G())}, .mode = 2, .siz = 48, .xspeed = -56});
             w.state = 98;
         }),
-        step_link("98", win("from 195.0"), state_is(98), [](main_wave& w) {
+        step_link("195 s: a short bone", win("from 195.0"), state_is(98), [](main_wave& w) {
             bone(w, "bone_scaling", w.AL, {.at = {56, bottom(w.G())}, .mode = 2, .siz = 20, .xspeed = -56});
             w.state = 99;
         }),
-        step_link("99", win("from 197.2"), state_is(99), [](main_wave& w) {
+        step_link("197.2 s: kelvo falls, the soul turns red", win("from 197.2"), state_is(99), [](main_wave& w) {
             w.end2();
             w.state = 100;
         }),
     });
-    t.window("heart", win("[197.3, 199.6)"), [](main_wave& w) { shake_offsets(w, "ht", 1); });
-    t.step("100", win("from 199.6"), state_is(100), [](main_wave& w) {
+    t.window("197.3 to 199.6 s: the heart trembles", win("[197.3, 199.6)"),
+             [](main_wave& w) { shake_offsets(w, "ht", 1); });
+    t.step("199.6 s: the heart breaks", win("from 199.6"), state_is(100), [](main_wave& w) {
         if (w.veyra) {
             const Vec2 v = w.veyra->position;
             if (Node2D* h = plain_sprite(w, "h_1", w.nib, v + Vec2{2, -75})) h->add_to_group("h_1");
@@ -489,11 +503,11 @@ void add_148_to_end(Timeline& t) {
         w.free_in_group(w.nib, "ht");
         w.state = 101;
     });
-    t.window("halves", win("[200.3, 202.0)"), [](main_wave& w) {
+    t.window("200.3 to 202 s: the halves tremble", win("[200.3, 202.0)"), [](main_wave& w) {
         shake_offsets(w, "h_1", 1);
         shake_offsets(w, "h_2", 1);
     });
-    t.step("101", win("from 202.0"), state_is(101), [](main_wave& w) {
+    t.step("202 s: the heart whole again", win("from 202.0"), state_is(101), [](main_wave& w) {
         Node2D* h = w.heart_over_veyra();
         w.free_in_group(w.nib, "h_1");
         w.free_in_group(w.nib, "h_2");
@@ -501,7 +515,7 @@ void add_148_to_end(Timeline& t) {
             if (Node2D* glow = glow_sprite(w, "heart", w.nib, h->position, 0.25, 1)) glow->modulate = h->modulate;
         w.state = 102;
     });
-    t.step("102", win("from 203.0"), state_is(102), [](main_wave& w) {
+    t.step("203 s: the heart rises", win("from 203.0"), state_is(102), [](main_wave& w) {
         if (w.veyra) {
             const Vec2 v = w.veyra->position;
             w.each<Node2D>(w.nib, {"ht"}, [&](Node2D& h) {

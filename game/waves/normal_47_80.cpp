@@ -17,7 +17,7 @@ namespace qm::game {
 namespace {
 constexpr double kEps = 1e-9;
 
-// Row 2a: the fast bone pair, the floor bone first.
+// 48.5 to 59 s: the fast bone pair, the floor bone first.
 void fast_pair(main_wave& w) {
     const GlobalScript& b = w.G();
     bone(w, "bone_scaling", w.AL,
@@ -27,7 +27,7 @@ void fast_pair(main_wave& w) {
           .paint = Paint::cyan});
 }
 
-// Row 2b: a platform over three bones from the inner one outward.
+// 48 to 58 s: a platform over three bones from the inner one outward.
 void platform_turn(main_wave& w, double plat_dy, double siz) {
     const GlobalScript& b = w.G();
     plat(w, {b.boxx + b.boxw / 2 + 25, b.boxy + plat_dy}, {-125, 0}, {1.1, 1});
@@ -36,7 +36,7 @@ void platform_turn(main_wave& w, double plat_dy, double siz) {
              {.at = {b.boxx + b.boxw / 2 + dx, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = siz, .xspeed = -125});
 }
 
-// Row 9b: the knife wall, ten red knives that launch one after another.
+// 74 s: the knife wall, ten red knives that launch one after another.
 struct WallKnife {
     Vec2 start;   // from the box centre
     Vec2 target;  // from the box centre
@@ -70,7 +70,7 @@ double rain_tboost(double v) {
     return 0.4;
 }
 
-// Row 11: two closing knife walls and eleven pairs of knives between them.
+// 76.15 s: two closing knife walls and eleven pairs of knives between them.
 void knife_rain(main_wave& w) {
     w.spawntimer2 = 0;
     const GlobalScript& b = w.G();
@@ -92,7 +92,7 @@ void knife_rain(main_wave& w) {
     w.state += 1;
 }
 
-// Row 13: four knives about the soul that fly back in through its place.
+// 78.7 to 79 s: four knives about the soul that fly back in through its place.
 void knives_about_soul(main_wave& w) {
     const Vec2 s = w.soul_pos();
     const KnifeArgs k{.scale = {2, 2}, .boost = 500, .tboost = 10, .speed = -60, .red = false,
@@ -112,14 +112,14 @@ void knives_about_soul(main_wave& w) {
 void add_47_to_80(Timeline& t) {
     t.span("47 to 80", win("(47.0, 80.0)"));
 
-    t.window("1", win("(48.0, 59.0)"), [](main_wave& w) {
-        // 1a, a chain on veyra's opacity
+    t.window("48 to 59 s: veyra fades, knives home on the soul", win("(48.0, 59.0)"), [](main_wave& w) {
+        // a chain on veyra's opacity
         if (w.veyra) {
             double& a = w.veyra->modulate.a;
             if (w.ochered == 0 && a < 0.3 && exceeds(w.spawntimer2, 0.4)) a += w.dt / 3;
             else if (w.ochered == 1 && a > 0 && exceeds(w.spawntimer2, 0.4)) a -= w.dt / 2.5;
         }
-        // 1b, homing
+        // homing
         const Vec2 s = w.soul_pos();
         w.each<knife>(w.nib, {"Knife"}, [&](knife& k) {
             k.ignore = true;
@@ -130,12 +130,13 @@ void add_47_to_80(Timeline& t) {
             }
         });
     });
-    t.spawner("2", win("(48.0, 59.0)"), Clock::spawntimer2, 1.5, [](main_wave& w) {
-        if (w.mus > 48.5 && w.ochered == 1) fast_pair(w);  // 2a
-        if (w.ochered == 0 && w.mus < 58.0) {              // 2b, turn 0
+    t.spawner("48 to 59 s: platforms, bones and the knife from below", win("(48.0, 59.0)"), Clock::spawntimer2, 1.5,
+              [](main_wave& w) {
+        if (w.mus > 48.5 && w.ochered == 1) fast_pair(w);
+        if (w.ochered == 0 && w.mus < 58.0) {  // turn 0
             platform_turn(w, 0, 55);
             w.ochered = 1;
-        } else if (w.ochered == 1 && w.mus < 58.0) {       // 2b, turn 1
+        } else if (w.ochered == 1 && w.mus < 58.0) {  // turn 1
             const Vec2 s = w.soul_pos();
             w.knife({.start = {s.x, 260}, .target = {s.x, 200}, .a0 = 180, .a1 = 180, .scale = {2, 2},
                      .lifetime = 6.0, .red = false, .warn = w.by_mode(warning_hidden, warning_shown)});
@@ -143,8 +144,9 @@ void add_47_to_80(Timeline& t) {
             w.ochered = 0;
         }
     });
-    t.window("3", win("(59.8, 60.0]"), [](main_wave& w) { w.G().boxw = toward(w.G().boxw, 400.0, w.dt, 10); });
-    t.step("4", win("(60.0, 60.5)"), state_is(6), [](main_wave& w) {
+    t.window("59.8 to 60 s: the box widens", win("(59.8, 60.0]"),
+             [](main_wave& w) { w.G().boxw = toward(w.G().boxw, 400.0, w.dt, 10); });
+    t.step("60 s: the box at 400 wide", win("(60.0, 60.5)"), state_is(6), [](main_wave& w) {
         w.G().boxw = 400;
         if (w.player) {
             w.player->maxspeed = 150;
@@ -155,14 +157,15 @@ void add_47_to_80(Timeline& t) {
         w.ochered = 0;
         w.state = 7;
     });
-    t.spawner("5", win("(61.0, 71.0]"), Clock::spawntimer2, by_mode(1.15, 1.2), [](main_wave& w) {
+    t.spawner("61 to 71 s: skull pairs at the soul's height", win("(61.0, 71.0]"), Clock::spawntimer2,
+              by_mode(1.15, 1.2), [](main_wave& w) {
         const double sy = w.soul_pos().y;
         w.VB({.start = {-400, sy}, .target = {-260, sy}, .a0 = 90, .a1 = -90, .scale = {1.5, 2}, .lifetime = 5.0,
               .speed = 0.8, .holdfire = 0.4, .firespeed = 0.4, .shake = {10, 10}});
         w.VB({.start = {400, sy}, .target = {260, sy}, .a0 = -90, .a1 = 90, .scale = {1.5, 2}, .lifetime = 5.0,
               .speed = 0.8, .holdfire = 0.4, .firespeed = 0.4, .shake = {10, 10}});
     });
-    t.spawner("6", win("(60.0, 71.0]"), Clock::spawntimer, 0.8, [](main_wave& w) {
+    t.spawner("60 to 71 s: platforms and short bones", win("(60.0, 71.0]"), Clock::spawntimer, 0.8, [](main_wave& w) {
         const GlobalScript& b = w.G();
         if (w.ochered == 0) {
             bone(w, "bone_scaling", w.AL,
@@ -180,32 +183,32 @@ void add_47_to_80(Timeline& t) {
         plat(w, {b.boxx - b.boxw / 2 - 25, b.boxy + 22}, {150, 0});
         plat(w, {b.boxx + b.boxw / 2 + 25, b.boxy - 22}, {-150, 0});
     });
-    t.chain("7", {
-        step_link("7a", win("(70.5, 71.0)"), state_at_most(7), [](main_wave& w) {
+    t.chain("70.5 to 73.25 s: the figures swap", {
+        step_link("70.5 s: kelvo sweats", win("(70.5, 71.0)"), state_at_most(7), [](main_wave& w) {
             w.frame_of(w.kelvo, "head", 3);
             if (Node2D* s = w.part(w.kelvo, "head/sweat")) s->show();
             if (w.veyra) w.veyra->position.x = 375;
             w.state = 8;
         }),
-        step_link("7b", win("(71.0, 71.5)"), state_at_most(8), [](main_wave& w) {
+        step_link("71 s: veyra appears", win("(71.0, 71.5)"), state_at_most(8), [](main_wave& w) {
             if (w.kelvo) w.kelvo->anim = -1;
             if (w.veyra) w.veyra->modulate.a = 1;
             w.state = 9;
         }),
-        step_link("7c", win("(72.0, 72.5)"), state_at_most(9), [](main_wave& w) {
+        step_link("72 s: kelvo's shrug", win("(72.0, 72.5)"), state_at_most(9), [](main_wave& w) {
             w.frame_of(w.kelvo, "torso", 1);
             w.frame_of(w.kelvo, "head", 7);
             w.frame_of(w.veyra, "head", 0);
             w.state = 10;
         }),
-        step_link("7d", win("(73.25, 74.0)"), state_is(10), [](main_wave& w) {
+        step_link("73.25 s: the soul turns red", win("(73.25, 74.0)"), state_is(10), [](main_wave& w) {
             w.frame_of(w.kelvo, "torso", 0);
             w.frame_of(w.kelvo, "head", 0);
             w.soul_mode(0, true);
             w.state = 11;
         }),
     });
-    t.window("8", win("[73.25, 74.0]"), [](main_wave& w) {
+    t.window("73.25 to 74 s: the box back to 155", win("[73.25, 74.0]"), [](main_wave& w) {
         GlobalScript& b = w.G();
         if (w.veyra) w.veyra->position.x = toward(w.veyra->position.x, 0.0, w.dt, 10);
         if (w.kelvo) w.kelvo->position.x = toward(w.kelvo->position.x, 375.0, w.dt, 10);
@@ -213,8 +216,8 @@ void add_47_to_80(Timeline& t) {
         b.boxh = toward(b.boxh, 155.0, w.dt, 10);
         b.boxy = toward(b.boxy, 75.0, w.dt, 10);
     });
-    t.chain("9", {
-        step_link("9a", win("above 73.5"), state_at_most(11), [](main_wave& w) {
+    t.chain("73.5 and 74 s: side knives and the knife wall", {
+        step_link("73.5 s: the side knives", win("above 73.5"), state_at_most(11), [](main_wave& w) {
             const double sy = w.soul_pos().y;
             const bool red = w.by_mode(true, false);
             w.knife({.start = {-320, sy}, .target = {-320, sy}, .a0 = -90, .a1 = -90, .scale = {-2, 2}, .red = red,
@@ -229,12 +232,12 @@ void add_47_to_80(Timeline& t) {
             });
             w.state += 1;
         }),
-        step_link("9b", win("above 74.0"), state_at_most(12), [](main_wave& w) {
+        step_link("74 s: the knife wall", win("above 74.0"), state_at_most(12), [](main_wave& w) {
             knife_wall(w);
             w.state += 1;
         }),
     });
-    t.window("10", win("[74.0, 78.0)"), [](main_wave& w) {
+    t.window("74 to 78 s: the wall's knives aim at the soul", win("[74.0, 78.0)"), [](main_wave& w) {
         w.each<knife>(w.nib, {"Knife", "var1"}, [&](knife& k) {
             if (k.timer >= 1.0 - kEps && k.timer <= 1.02 + kEps) {
                 k.rot = aim(k.position, w.soul_pos()) - 90;
@@ -242,9 +245,9 @@ void add_47_to_80(Timeline& t) {
             }
         });
     });
-    t.step("11", win("from 76.15"), state_at_most(13), [](main_wave& w) { knife_rain(w); });
-    t.window("12", win("[76.15, 79.0)"), [](main_wave& w) {
-        if (w.AL) {  // 12a, the walls
+    t.step("76.15 s: the knife rain", win("from 76.15"), state_at_most(13), [](main_wave& w) { knife_rain(w); });
+    t.window("76.15 to 79 s: the walls close, the rain aims", win("[76.15, 79.0)"), [](main_wave& w) {
+        if (w.AL) {  // the walls
             for (const auto& c : w.AL->children()) {
                 auto* wall = dynamic_cast<knifesspam*>(c.get());
                 if (!wall || !wall->is_in_group("Spam") || wall->is_queued_for_deletion()) continue;
@@ -254,7 +257,7 @@ void add_47_to_80(Timeline& t) {
                 else wall->queue_free();
             }
         }
-        w.each<knife>(w.nib, {"Knife", "var2"}, [&](knife& k) {  // 12b
+        w.each<knife>(w.nib, {"Knife", "var2"}, [&](knife& k) {  // the rain
             k.modulate.a = toward(k.modulate.a, 1.0, w.dt, 1);
             if (k.timer < 1.0) {
                 k.rot = aim(k.position, w.soul_pos()) - 90;
@@ -262,7 +265,8 @@ void add_47_to_80(Timeline& t) {
             }
         });
     });
-    t.spawner("13", win("[78.7, 79.0]"), Clock::spawntimer, 0.05, [](main_wave& w) { knives_about_soul(w); });
+    t.spawner("78.7 to 79 s: knives about the soul", win("[78.7, 79.0]"), Clock::spawntimer, 0.05,
+              [](main_wave& w) { knives_about_soul(w); });
 }
 
 }  // namespace qm::game

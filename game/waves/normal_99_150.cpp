@@ -32,7 +32,7 @@ void pose_part(main_wave& w, figure* f, const char* part, int frame, Vec2 offset
     if (auto* s = dynamic_cast<AnimatedSprite2D*>(w.part(f, part))) s->offset = offset;
 }
 
-// One slam of chain 12: kelvo's gesture, the soul's new wall and its floors.
+// One gravity flip of 134 to 139.2 s: kelvo's gesture, the soul's new wall and its floors.
 struct Floor {
     const char* scene;
     Vec2 at;
@@ -46,8 +46,8 @@ void slam_step(main_wave& w, const char* gesture, int mode, double force, std::i
     for (const Floor& f : floors) bfloor(w, f.scene, f.at, f.rotation, f.timer);
 }
 
-// Row 3a: the beam skulls at the four walls, facing the box centre.
-std::vector<VBArgs> row3a_skulls(const GlobalScript& b) {
+// 103.5 s: the beam skulls at the four walls, facing the box centre.
+std::vector<VBArgs> skulls_at_the_walls(const GlobalScript& b) {
     const VBArgs k{.scale = {1, 2.1}, .speed = 0.25, .speed2 = 1.2, .holdfire = 0.5, .firespeed = 0.6,
                    .shake = {8, 10}};
     std::vector<VBArgs> out;
@@ -61,8 +61,8 @@ std::vector<VBArgs> row3a_skulls(const GlobalScript& b) {
     return out;
 }
 
-// Row 3a: the red knives that run along the walls.
-std::vector<KnifeArgs> row3a_knives(const GlobalScript& b, bool red) {
+// 103.5 s: the red knives that run along the walls.
+std::vector<KnifeArgs> knives_along_the_walls(const GlobalScript& b, bool red) {
     const KnifeArgs k{.scale = {-2, 2}, .boost = 600, .tboost = 3, .speed = -45, .red = red,
                       .warn = warning_shown, .alpha = {0, 3}};
     struct Run { Vec2 start, target; double a; };
@@ -80,7 +80,7 @@ std::vector<KnifeArgs> row3a_knives(const GlobalScript& b, bool red) {
     return out;
 }
 
-// Row 3c: eighteen knives on a circle about (0, 75), added pair by pair.
+// 105.2 s: eighteen knives on a circle about (0, 75), added pair by pair.
 void knife_circle(main_wave& w) {
     for (int k = 0; k <= 8; ++k) {
         const double v = 90 - 20 * k;
@@ -98,7 +98,7 @@ void knife_circle(main_wave& w) {
     }
 }
 
-// Row 13: a pair of long bones across the box, coloured and with an aimed
+// 138.4 to 144 s: a pair of long bones across the box, coloured and with an aimed
 // knife after 140.5 s.
 void bone_pair(main_wave& w) {
     const bool t = w.rng.randi_range(0, 1) == 1;
@@ -129,15 +129,15 @@ void bone_pair(main_wave& w) {
 void add_99_to_150(Timeline& t) {
     t.span("99 to 150", win("(99.0, 150.0)"));
 
-    t.chain("1", {
-        step_link("1a", win("from 100.0"), state_is(41), [](main_wave& w) {
+    t.chain("100 to 102.6 s: the ring goes, the platform scene", {
+        step_link("100 s: darkness, the knife ring goes", win("from 100.0"), state_is(41), [](main_wave& w) {
             if (w.darkness) w.darkness->modulate.a = 1;
             if (Node2D* r = w.knife_ring.get()) r->queue_free();
             w.G().boxw = 240;
             w.G().boxh = 155;
             w.state = 42;
         }),
-        step_link("1b", win("from 101.7"), state_is(42), [](main_wave& w) {
+        step_link("101.7 s: the blue soul on two platforms", win("from 101.7"), state_is(42), [](main_wave& w) {
             w.frame_of(w.kelvo, "head", 0);
             if (Node2D* s = w.part(w.kelvo, "head/sweat")) s->show();
             fig_at(w.kelvo, {-40, -20});
@@ -162,7 +162,7 @@ void add_99_to_150(Timeline& t) {
             if (w.darkness) w.darkness->modulate.a = 0;
             w.state = 43;
         }),
-        step_link("1c", win("from 102.6"), state_is(43), [](main_wave& w) {
+        step_link("102.6 s: darkness, the board cleared", win("from 102.6"), state_is(43), [](main_wave& w) {
             if (w.darkness) w.darkness->modulate.a = 1;
             w.free_children(w.AL);
             w.free_children(w.nib);
@@ -182,20 +182,21 @@ void add_99_to_150(Timeline& t) {
             w.state = 44;
         }),
     });
-    t.spawner("2", win("[101.7, 102.6)"), Clock::spawntimer, 0.07, [](main_wave& w) {
+    t.spawner("101.7 to 102.6 s: floor bones under the platforms", win("[101.7, 102.6)"), Clock::spawntimer, 0.07,
+              [](main_wave& w) {
         bone(w, "bone_scaling", w.AL, {.at = {-175, 148}, .mode = 2, .siz = 45, .xspeed = 350});
         bone(w, "bone_scaling", w.AL, {.at = {175, 148}, .mode = 2, .siz = 45, .xspeed = -350});
     });
-    t.chain("3", {
-        step_link("3a", win("from 103.5"), state_is(44), [](main_wave& w) {
-            for (const VBArgs& v : row3a_skulls(w.G())) w.VB2(v);
-            for (const KnifeArgs& k : row3a_knives(w.G(), w.by_mode(true, false))) w.knifeAL(k);
+    t.chain("103.5 to 106.1 s: the orange soul, the knife circle, the line-up", {
+        step_link("103.5 s: the orange soul among skulls", win("from 103.5"), state_is(44), [](main_wave& w) {
+            for (const VBArgs& v : skulls_at_the_walls(w.G())) w.VB2(v);
+            for (const KnifeArgs& k : knives_along_the_walls(w.G(), w.by_mode(true, false))) w.knifeAL(k);
             w.soul_to({w.G().boxx, w.G().boxy});
             w.soul_mode(5);
             if (w.darkness) w.darkness->hide();
             w.state = 45;
         }),
-        step_link("3b", win("from 104.5"), state_is(45), [](main_wave& w) {
+        step_link("104.5 s: darkness, the board cleared", win("from 104.5"), state_is(45), [](main_wave& w) {
             if (w.darkness) w.darkness->show();
             w.soul_mode(0);
             w.free_children(w.AL);
@@ -203,13 +204,13 @@ void add_99_to_150(Timeline& t) {
             fig_at(w.tolv, {400, -20});
             w.state = 46;
         }),
-        step_link("3c", win("from 105.2"), state_is(46), [](main_wave& w) {
+        step_link("105.2 s: the knife circle", win("from 105.2"), state_is(46), [](main_wave& w) {
             w.soul_to({0, 75});
             knife_circle(w);
             if (w.darkness) w.darkness->hide();
             w.state = 47;
         }),
-        step_link("3d", win("from 106.1"), state_is(47), [](main_wave& w) {
+        step_link("106.1 s: the figures line up, the soul held", win("from 106.1"), state_is(47), [](main_wave& w) {
             if (w.darkness) w.darkness->show();
             fig_at(w.veyra, {0, -15});
             fig_at(w.kelvo, {400, -15});
@@ -235,15 +236,15 @@ void add_99_to_150(Timeline& t) {
             w.state = 48;
         }),
     });
-    t.window("4", win("[105.4, 106.1)"), [](main_wave& w) {
+    t.window("105.4 to 106.1 s: the box shrinks to 100", win("[105.4, 106.1)"), [](main_wave& w) {
         if (w.state != 47) return;
         w.G().boxw = toward(w.G().boxw, 100.0, w.dt, 5);
         w.G().boxh = toward(w.G().boxh, 100.0, w.dt, 5);
     });
-    t.window("5", win("[107.1, 111.1)"), [](main_wave& w) {
+    t.window("107.1 to 111.1 s: the darkness fades", win("[107.1, 111.1)"), [](main_wave& w) {
         if (w.darkness) w.darkness->modulate.a -= w.dt / 4;
     });
-    t.spawner("6", win("[119.1, 120.1)"), Clock::spawntimer, 0.04, [](main_wave& w) {
+    t.spawner("119.1 to 120.1 s: veyra trembles", win("[119.1, 120.1)"), Clock::spawntimer, 0.04, [](main_wave& w) {
         w.cshake += 0.5;
         if (w.ochered == 0) {
             if (w.veyra) w.veyra->position.x = w.cshake;
@@ -253,7 +254,7 @@ void add_99_to_150(Timeline& t) {
             w.ochered = 0;
         }
     });
-    t.step("7", win("from 120.1"), state_is(48), [](main_wave& w) {
+    t.step("120.1 s: veyra's new pose", win("from 120.1"), state_is(48), [](main_wave& w) {
         if (w.veyra) w.veyra->position.x = 0;
         pose_part(w, w.veyra, "legs", 0, {0, -25});
         if (Node2D* h = w.part(w.veyra, "torso/hand")) h->hide();
@@ -262,12 +263,12 @@ void add_99_to_150(Timeline& t) {
         if (w.veyra) w.veyra->anim = 3;
         w.state = 49;
     });
-    t.window("8", win("[120.1, 126.1)"), [](main_wave& w) {
+    t.window("120.1 to 126.1 s: the figures walk to their places", win("[120.1, 126.1)"), [](main_wave& w) {
         if (w.tolv && w.mus < 125.1 && w.tolv->position.x < -110) w.tolv->position.x += 58 * w.dt;
         if (w.veyra && w.mus >= 125.1) w.veyra->position.x += 100 * w.dt;
         if (w.kelvo) w.kelvo->position.x -= 66.66 * w.dt;
     });
-    t.step("9", win("from 126.1"), state_is(49), [](main_wave& w) {
+    t.step("126.1 s: the figures in place", win("from 126.1"), state_is(49), [](main_wave& w) {
         if (w.tolv) w.tolv->position.x = -110;
         if (w.kelvo) w.kelvo->position.x = 0;
         if (w.veyra) w.veyra->position.x = 100;
@@ -277,7 +278,7 @@ void add_99_to_150(Timeline& t) {
         }
         w.state = 50;
     });
-    t.step("10", win("from 133.4"), state_is(50), [](main_wave& w) {
+    t.step("133.4 s: the soul released, blue", win("from 133.4"), state_is(50), [](main_wave& w) {
         if (w.by_mode(true, false) && w.bgm) w.bgm->set_pitch_scale(1.0);
         w.frame_of(w.tolv, "head", 1);
         w.frame_of(w.kelvo, "head", 0);
@@ -288,49 +289,49 @@ void add_99_to_150(Timeline& t) {
         bfloor(w, "bfloor", {0, 170}, 0, 0.75);
         w.state = 51;
     });
-    t.window("11", win("[133.4, 134.4)"), [](main_wave& w) {
+    t.window("133.4 to 134.4 s: tolv and veyra step aside", win("[133.4, 134.4)"), [](main_wave& w) {
         if (w.tolv) w.tolv->position.x = toward(w.tolv->position.x, -150.0, w.dt, 10);
         if (w.veyra) w.veyra->position.x = toward(w.veyra->position.x, 140.0, w.dt, 10);
     });
-    t.chain("12", {
-        step_link("12a", win("from 134.0"), state_is(51), [](main_wave& w) {
+    t.chain("134 to 139.2 s: eight gravity flips", {
+        step_link("134 s: flip to the top", win("from 134.0"), state_is(51), [](main_wave& w) {
             slam_step(w, "up", 2, 300, {{"bfloor", {0, -20}, 180, 0.75}});
             w.state = 52;
         }),
-        step_link("12b", win("from 134.6"), state_is(52), [](main_wave& w) {
+        step_link("134.6 s: flip to the right", win("from 134.6"), state_is(52), [](main_wave& w) {
             slam_step(w, "right", 4, 300, {{"bfloor", {95, 75}, 270, 0.75}});
             w.state = 53;
         }),
-        step_link("12c", win("from 135.2"), state_is(53), [](main_wave& w) {
+        step_link("135.2 s: flip to the left", win("from 135.2"), state_is(53), [](main_wave& w) {
             slam_step(w, "left", 3, 300, {{"bfloor", {-95, 75}, 90, 0.75}});
             w.state = 54;
         }),
-        step_link("12d", win("from 135.8"), state_is(54), [](main_wave& w) {
+        step_link("135.8 s: flip to the top", win("from 135.8"), state_is(54), [](main_wave& w) {
             slam_step(w, "up", 2, 300, {{"bfloor", {0, -20}, 180, 0.75}});
             w.state = 55;
         }),
-        step_link("12e", win("from 136.1"), state_is(55), [](main_wave& w) {
+        step_link("136.1 s: tolv's pose", win("from 136.1"), state_is(55), [](main_wave& w) {
             w.frame_of(w.tolv, "torso", 1);
             w.frame_of(w.tolv, "head", 0);
             w.state = 56;
         }),
-        step_link("12f", win("from 136.4"), state_is(56), [](main_wave& w) {
+        step_link("136.4 s: flip to the left", win("from 136.4"), state_is(56), [](main_wave& w) {
             slam_step(w, "left", 3, 300, {{"bfloor", {0, 145}, 0, 0.7}, {"bfloor2", {0, 5}, 180, 0.7}});
             w.state = 57;
         }),
-        step_link("12g", win("from 137.2"), state_is(57), [](main_wave& w) {
+        step_link("137.2 s: flip to the bottom", win("from 137.2"), state_is(57), [](main_wave& w) {
             slam_step(w, "down", 1, 200, {{"bfloor2", {70, 75}, 270, 0.7}, {"bfloor", {-70, 75}, 90, 0.7}});
             w.state = 58;
         }),
-        step_link("12h", win("from 138.0"), state_is(58), [](main_wave& w) {
+        step_link("138 s: flip to the right", win("from 138.0"), state_is(58), [](main_wave& w) {
             slam_step(w, "right", 4, 300, {{"bfloor2", {0, 145}, 0, 0.7}, {"bfloor", {0, 5}, 180, 0.7}});
             w.state = 59;
         }),
-        step_link("12i", win("from 138.8"), state_is(59), [](main_wave& w) {
+        step_link("138.8 s: flip to the bottom", win("from 138.8"), state_is(59), [](main_wave& w) {
             slam_step(w, "down", 1, 300, {{"bfloor", {70, 75}, 270, 0.7}, {"bfloor2", {-70, 75}, 90, 0.7}});
             w.state = 60;
         }),
-        step_link("12j", win("from 139.2"), state_is(60), [](main_wave& w) {
+        step_link("139.2 s: the soul turns orange", win("from 139.2"), state_is(60), [](main_wave& w) {
             if (auto* t = dynamic_cast<AnimatedSprite2D*>(w.part(w.kelvo, "torso"))) {
                 t->stop();
                 t->set_animation("default");
@@ -342,34 +343,35 @@ void add_99_to_150(Timeline& t) {
             w.state = 61;
         }),
     });
-    t.spawner("13", win("[138.4, 144.0)"), Clock::spawntimer, 0.9, [](main_wave& w) { bone_pair(w); });
-    t.chain("14", {
-        window_link("14a", win("[146.6, 147.2)"), {}, [](main_wave& w) {
+    t.spawner("138.4 to 144 s: long bone pairs", win("[138.4, 144.0)"), Clock::spawntimer, 0.9,
+              [](main_wave& w) { bone_pair(w); });
+    t.chain("146.6 to 147.8 s: the box stretches", {
+        window_link("146.6 to 147.2 s: the box to the left", win("[146.6, 147.2)"), {}, [](main_wave& w) {
             GlobalScript& b = w.G();
             b.boxw = toward(b.boxw, 375.0, w.dt, 12);
             b.boxx = toward(b.boxx, -b.boxw / 2 + 80, w.dt, 12);
         }),
-        window_link("14b", win("[147.2, 147.8)"), {}, [](main_wave& w) {
+        window_link("147.2 to 147.8 s: the box wide and flat", win("[147.2, 147.8)"), {}, [](main_wave& w) {
             GlobalScript& b = w.G();
             b.boxw = toward(b.boxw, 680.0, w.dt, 12);
             b.boxx = toward(b.boxx, b.boxw / 2 - 300, w.dt, 12);
             b.boxh = toward(b.boxh, 100.0, w.dt, 12);
         }),
     });
-    t.chain("15", {
-        step_link("15a", win("from 146.6"), state_is(61), [](main_wave& w) -> Pause {
+    t.chain("146.6 to 147.8 s: thrown to the left wall", {
+        step_link("146.6 s: the soul slammed left", win("from 146.6"), state_is(61), [](main_wave& w) -> Pause {
             w.state = 62;
             torso_plays(w, "left");
             w.soul_mode(3, true);
             if (w.player) w.player->position.y += (w.G().boxy - w.player->position.y) * w.dt * 3;
             return pause_then(0.02, [p = &w] { p->slam(600); });
         }),
-        step_link("15b", win("from 147.2"), state_is(62), [](main_wave& w) {
+        step_link("147.2 s: vertical motion only", win("from 147.2"), state_is(62), [](main_wave& w) {
             torso_plays(w, "right");
             w.soul_mode(6);
             w.state = 63;
         }),
-        step_link("15c", win("from 147.8"), state_is(63), [](main_wave& w) {
+        step_link("147.8 s: kelvo at rest", win("from 147.8"), state_is(63), [](main_wave& w) {
             if (auto* t = dynamic_cast<AnimatedSprite2D*>(w.part(w.kelvo, "torso"))) {
                 t->set_frame(0);
                 t->set_animation("default");
@@ -377,10 +379,10 @@ void add_99_to_150(Timeline& t) {
             w.state = 64;
         }),
     });
-    t.window("16", win("[147.0, 147.2)"), [](main_wave& w) {
+    t.window("147 to 147.2 s: the soul to the box's height", win("[147.0, 147.2)"), [](main_wave& w) {
         if (w.player) w.player->position.y = toward(w.player->position.y, w.G().boxy, w.dt, 5);
     });
-    t.window("17", win("[147.8, 148.6)"), [](main_wave& w) {
+    t.window("147.8 to 148.6 s: the box slides, the figures leave", win("[147.8, 148.6)"), [](main_wave& w) {
         GlobalScript& b = w.G();
         b.boxx = toward(b.boxx, b.boxw / 2 - 330, w.dt, 12);
         if (w.tolv) w.tolv->position.x = toward(w.tolv->position.x, -500.0, w.dt, 8);

@@ -18,24 +18,24 @@ namespace qm::game {
 namespace {
 using std::numbers::pi;
 
-// Row 5, one beam skull from above.
-const VBArgs kRow5 = {.start = {0, -290}, .target = {0, -60}, .a0 = 180, .a1 = 0, .scale = {1.8, 1.8},
-                      .holdfire = 0.5, .firespeed = 0.5, .shake = {5, 10}};
-// Row 8, from the upper left and the lower right.
-const VBArgs kRow8[] = {
+// 20 to 25 s: one beam skull from above.
+const VBArgs kSkullFromAbove = {.start = {0, -290}, .target = {0, -60}, .a0 = 180, .a1 = 0, .scale = {1.8, 1.8},
+                               .holdfire = 0.5, .firespeed = 0.5, .shake = {5, 10}};
+// 25.5 to 32 s: skulls from the upper left and the lower right.
+const VBArgs kCornerSkulls[] = {
     {.start = {-400, -500}, .target = {-140, 25}, .a0 = 90, .a1 = -90, .scale = {2, 2}, .holdfire = 0.5,
      .firespeed = 0.5, .shake = {8, 10}},
     {.start = {400, 500}, .target = {140, 145}, .a0 = -90, .a1 = 90, .scale = {2, 2}, .holdfire = 0.5,
      .firespeed = 0.5, .shake = {8, 10}},
 };
 
-// Row 6, per turn: two knives, then the orange bone and the cyan bone.
-struct Row6Turn {
+// 20 to 25 s, per turn: two knives, then the orange bone and the cyan bone.
+struct KnifeBoneTurn {
     KnifeArgs knives[2];
     BoneArgs orange;  // "bone_scaling2"
     BoneArgs cyan;    // "bone_scaling"
 };
-const Row6Turn kRow6[] = {
+const KnifeBoneTurn kKnifeBoneTurns[] = {
     {{{.start = {-65, -300}, .target = {-65, -30}, .a0 = -180, .a1 = 0, .scale = {2, 2}, .boost = 250, .tboost = 2,
        .speed = -50, .red = false, .warn = warning_shown},
       {.start = {65, -300}, .target = {65, -30}, .a0 = 180, .a1 = 0, .scale = {-2, 2}, .boost = 250, .tboost = 2,
@@ -57,7 +57,7 @@ void add_alpha(Node2D* n, double d) {
     if (n) n->modulate.a += d;
 }
 
-// Row 2: the intro skip, all in the frame of the press.
+// The intro skip, all in the frame of the press.
 void intro_skip(main_wave& w) {
     if (w.bgm) w.bgm->play(main_wave::kSkipTo);
     set_alpha(w.UI, 1.0);
@@ -69,7 +69,7 @@ void intro_skip(main_wave& w) {
     set_alpha(w.BackBufferCopy, 1);
 }
 
-// Row 3f: the release.
+// 19.5 s: the release.
 void release(main_wave& w) {
     w.G().canMove = true;
     w.frame_of(w.veyra, "head", 1);
@@ -86,7 +86,7 @@ void release(main_wave& w) {
     w.mov_texture.set(mov);
 }
 
-// Row 12: the bone ring about the box centre.
+// 33.5 s: the bone ring about the box centre.
 void build_ring(main_wave& w) {
     auto ring = std::make_unique<Node2D>("ring");
     ring->position = {w.G().boxx, w.G().boxy};
@@ -113,7 +113,7 @@ void each_ring_bone(main_wave& w, F f) {
             if (auto* b = dynamic_cast<BoneScaling*>(c.get())) f(*b);
 }
 
-// Row 13a: a beam skull from a random side, aimed at the soul.
+// 39.5 to 45.5 s: a beam skull from a random side, aimed at the soul.
 void aimed_skull(main_wave& w) {
     const bool left = w.rng.randi_range(0, 1) == 1;
     const double sx = left ? -380 : 380;
@@ -130,25 +130,27 @@ void aimed_skull(main_wave& w) {
 void add_intro_to_59(Timeline& t) {
     t.span("below 59", win("below 59.0"));
 
-    t.window("1", win("(19.5, 20.0)"), [](main_wave& w) {
+    t.window("19.5 to 20 s: the figures' faces flicker", win("(19.5, 20.0)"), [](main_wave& w) {
         w.frame_of(w.kelvo, "head", int(w.looks.randi_range(9, 10)));
         w.frame_of(w.tolv, "head", int(w.looks.randi_range(2, 3)));
     });
-    t.window("2", win("(0.0, 18.5)"), [](main_wave& w) {
+    t.window("0 to 18.5 s: menu skips the intro", win("(0.0, 18.5)"), [](main_wave& w) {
         Input* in = w.tree() ? w.tree()->service<Input>() : nullptr;
         if (in && in->is_action_just_pressed("menu")) intro_skip(w);
     });
-    t.chain("3", {
-        window_link("3a", win("(0.0, 6.0]"), {}, [](main_wave& w) { add_alpha(w.darkness, -w.dt / 6); }),
-        window_link("3b", win("(6.0, 6.5]"), {}, [](main_wave& w) {
+    t.chain("0 to 20 s: the intro fades, the release and the idle poses", {
+        window_link("0 to 6 s: the darkness lifts", win("(0.0, 6.0]"), {},
+                    [](main_wave& w) { add_alpha(w.darkness, -w.dt / 6); }),
+        window_link("6 to 6.5 s: the HUD fades in", win("(6.0, 6.5]"), {}, [](main_wave& w) {
             set_alpha(w.darkness, 0);
             add_alpha(w.UI, 2 * w.dt);
         }),
-        window_link("3c", win("(6.5, 13.0]"), {}, [](main_wave& w) {
+        window_link("6.5 to 13 s: the second darkness lifts", win("(6.5, 13.0]"), {}, [](main_wave& w) {
             set_alpha(w.UI, 1);
             add_alpha(w.darkness2, -w.dt / 6.5);
         }),
-        window_link("3d", win("(13.0, 18.5]"), {}, [](main_wave& w) {
+        window_link("13 to 18.5 s: the figures walk in, glow rings leave the soul", win("(13.0, 18.5]"), {},
+                    [](main_wave& w) {
             set_alpha(w.darkness2, 0);
             if (w.veyra) w.veyra->position.x -= 50 * w.dt;
             if (w.tolv) w.tolv->position.x += 50 * w.dt;
@@ -160,7 +162,7 @@ void add_intro_to_59(Timeline& t) {
                 w.spawntimer = 0;
             }
         }),
-        window_link("3e", win("(18.5, 19.5]"), {}, [](main_wave& w) {
+        window_link("18.5 to 19.5 s: the end picture of the intro", win("(18.5, 19.5]"), {}, [](main_wave& w) {
             if (w.veyra) w.veyra->position.x = 100;
             if (w.tolv) w.tolv->position.x = -110;
             set_alpha(w.darkness, 0);
@@ -169,11 +171,11 @@ void add_intro_to_59(Timeline& t) {
             set_alpha(w.veyra, 1);
             set_alpha(w.tolv, 1);
         }),
-        step_link("3f", win("above 19.5"), state_is(0), [](main_wave& w) {
+        step_link("19.5 s: the soul is released", win("above 19.5"), state_is(0), [](main_wave& w) {
             release(w);
             w.state = 1;
         }),
-        step_link("3g", win("above 20.0"), state_is(1), [](main_wave& w) {
+        step_link("20 s: the idle poses", win("above 20.0"), state_is(1), [](main_wave& w) {
             if (Node2D* m = w.mov_texture.get()) m->queue_free();
             w.frame_of(w.kelvo, "head", 0);
             w.frame_of(w.veyra, "head", 3);
@@ -183,50 +185,53 @@ void add_intro_to_59(Timeline& t) {
             w.state = 2;
         }),
     });
-    t.spawner("4", win("(19.51, 20.0]"), Clock::spawntimer, 0.04, [](main_wave& w) {
+    t.spawner("19.51 to 20 s: the movement hint blinks", win("(19.51, 20.0]"), Clock::spawntimer, 0.04,
+              [](main_wave& w) {
         if (Node2D* m = w.mov_texture.get()) m->modulate.a = m->modulate.a == 1 ? 0 : 1;
     });
-    t.spawner("5", win("(20.0, 25.0)"), Clock::spawntimer, 0.15, [](main_wave& w) { w.VB(kRow5); });
-    t.spawner("6", win("(20.0, 25.0)"), Clock::spawntimer2, 0.55, [](main_wave& w) {
-        const Row6Turn& turn = kRow6[w.ochered == 0 ? 0 : 1];
+    t.spawner("20 to 25 s: skulls from above", win("(20.0, 25.0)"), Clock::spawntimer, 0.15,
+              [](main_wave& w) { w.VB(kSkullFromAbove); });
+    t.spawner("20 to 25 s: knife and bone pairs", win("(20.0, 25.0)"), Clock::spawntimer2, 0.55, [](main_wave& w) {
+        const KnifeBoneTurn& turn = kKnifeBoneTurns[w.ochered == 0 ? 0 : 1];
         for (const KnifeArgs& k : turn.knives) w.knife(k);
         bone(w, "bone_scaling2", w.AL, turn.orange);
         bone(w, "bone_scaling", w.AL, turn.cyan);
         w.ochered = w.ochered == 0 ? 1 : 0;
     });
-    t.step("7", win("(25.5, 26.0)"), state_is(2), [](main_wave& w) {
+    t.step("25.5 s: the soul slows to 120", win("(25.5, 26.0)"), state_is(2), [](main_wave& w) {
         if (w.player) w.player->maxspeed = 120;
         w.state = 3;
     });
-    t.spawner("8", win("(25.5, 32.0)"), Clock::spawntimer, 0.15, [](main_wave& w) {
-        w.VB(kRow8[0]);
-        w.VB2(kRow8[1]);
+    t.spawner("25.5 to 32 s: corner skull pairs", win("(25.5, 32.0)"), Clock::spawntimer, 0.15, [](main_wave& w) {
+        w.VB(kCornerSkulls[0]);
+        w.VB2(kCornerSkulls[1]);
     });
-    t.spawner("9", win("(26.5, 32.0)"), Clock::spawntimer2, 0.5, [](main_wave& w) {
+    t.spawner("26.5 to 32 s: bullets from the box sides", win("(26.5, 32.0)"), Clock::spawntimer2, 0.5,
+              [](main_wave& w) {
         const GlobalScript& b = w.G();
         bullet(w, {b.boxx + b.boxw / 2 + 10, b.boxy - 21}, {-12, 0}, {-2, 2});
         bullet(w, {b.boxx - b.boxw / 2 - 10, b.boxy + 40}, {12, 0}, {-2, 2}, 180);
     });
-    t.step("10", win("(32.5, 33.0)"), state_is(3), [](main_wave& w) {
+    t.step("32.5 s: the soul turns orange", win("(32.5, 33.0)"), state_is(3), [](main_wave& w) {
         if (w.player) w.player->maxspeed = 150;
         w.soul_mode(5, true);
         w.state = 4;
     });
-    t.window("11", win("(32.5, 33.0]"), [](main_wave& w) {
+    t.window("32.5 to 33 s: the figures step aside", win("(32.5, 33.0]"), [](main_wave& w) {
         if (w.kelvo) w.kelvo->position.x = toward(w.kelvo->position.x, -375.0, w.dt, 10);
         if (w.veyra) w.veyra->position.x = toward(w.veyra->position.x, 375.0, w.dt, 10);
         if (w.tolv) w.tolv->position.x = toward(w.tolv->position.x, 0.0, w.dt, 10);
     });
-    t.step("12", win("(33.5, 34.0]"), state_is(4), [](main_wave& w) { build_ring(w); });
-    t.window("13", win("(33.6, 46.6)"), [](main_wave& w) {
-        // 13a
+    t.step("33.5 s: the bone ring", win("(33.5, 34.0]"), state_is(4), [](main_wave& w) { build_ring(w); });
+    t.window("33.6 to 46.6 s: the ring turns and grows, aimed skulls", win("(33.6, 46.6)"), [](main_wave& w) {
+        // 39.5 to 45.5 s: aimed skulls
         if (w.in(win("(39.5, 45.5)")) && exceeds(w.spawntimer, w.by_mode(0.9, 1.0))) {
             aimed_skull(w);
             w.spawntimer = 0;
         }
-        // 13b
+        // the ring turns
         if (Node2D* r = w.ring.get()) r->rotation_degrees += 90 * w.dt;
-        // 13c, a chain over the ring's bones
+        // a chain over the ring's bones: grow, reach out, shrink
         if (w.mus < 35.6) {
             each_ring_bone(w, [&](BoneScaling& b) { b.siz = 30 + (w.mus - 33.6) * 50; });
         } else if (w.in(win("(39.5, 40.5]"))) {
@@ -235,7 +240,7 @@ void add_intro_to_59(Timeline& t) {
             each_ring_bone(w, [&](BoneScaling& b) { b.siz = toward(b.siz, 0.0, w.dt, 3); });
         }
     });
-    t.step("14", win("(46.6, 47.0)"), state_at_most(5), [](main_wave& w) {
+    t.step("46.6 s: the blue soul in the wide box", win("(46.6, 47.0)"), state_at_most(5), [](main_wave& w) {
         if (Node2D* r = w.ring.get()) {
             w.free_children(r);
             r->queue_free();
@@ -254,7 +259,7 @@ void add_intro_to_59(Timeline& t) {
         w.ochered = 0;
         w.state = 6;
     });
-    t.window("15", win("(46.5, 47.5]"), [](main_wave& w) {
+    t.window("46.5 to 47.5 s: the box widens, the figures swap", win("(46.5, 47.5]"), [](main_wave& w) {
         GlobalScript& b = w.G();
         b.boxw = toward(b.boxw, 250.0, w.dt, 7);
         b.boxh = toward(b.boxh, 140.0, w.dt, 7);
@@ -262,7 +267,7 @@ void add_intro_to_59(Timeline& t) {
         if (w.tolv) w.tolv->position.x = toward(w.tolv->position.x, -385.0, w.dt, 7);
         if (w.kelvo) w.kelvo->position.x = toward(w.kelvo->position.x, 0.0, w.dt, 7);
     });
-    t.spawner("16", win("(47.0, 58.0)"), Clock::spawntimer, 0.14, [](main_wave& w) {
+    t.spawner("47 to 58 s: floor bones", win("(47.0, 58.0)"), Clock::spawntimer, 0.14, [](main_wave& w) {
         const GlobalScript& b = w.G();
         bone(w, "bone_scaling", w.AL,
              {.at = {b.boxx + b.boxw / 2 + 10, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = 21, .xspeed = -125});

@@ -6,12 +6,12 @@
 
 namespace qm::game {
 
-// The main timeline, one builder per song span, each adding its rows in frame
+// The main timeline, one builder per song span, each adding its rules in frame
 // order. The window (79.0, 101.0) is written in two halves.
 void add_intro_to_59(Timeline& t);     // below 59.0
 void add_47_to_80(Timeline& t);        // (47.0, 80.0)
-void add_79_to_93(Timeline& t);        // (79.0, 101.0), rows 1 to 19
-void add_93_to_101(Timeline& t);       // (79.0, 101.0), rows 20 to 39
+void add_79_to_93(Timeline& t);        // (79.0, 101.0), 79.4 s to 93.0 s
+void add_93_to_101(Timeline& t);       // (79.0, 101.0), 93.0 s to 100.0 s
 void add_99_to_150(Timeline& t);       // (99.0, 150.0)
 void add_148_to_end(Timeline& t);      // above 148.0
 

@@ -1,21 +1,20 @@
 // Practice runs the normal timeline itself, not a copy: each of its changes
-// sits in the row it changes as a by_mode(normal, practice) value, so the
-// later timelines add their own values at the same spots (or edit rows of a
-// copy of the timeline). Practice's changes, in song order:
-//   below 59    13a  the aimed skull every 1.0 s instead of 0.9 s
-//   47 to 80    2b   the knife from below shows its warning
-//               5    the skull pair every 1.2 s instead of 1.15 s
-//               9a, 9b  the side knives and the knife wall are plain, not red
-//   79 to 101   1, 10  the knives about the soul and from the compass points are plain
-//               20   the turned spray is not reddened
-//               31 to 33  the three straight knives are plain
-//               36   the knife ring is white and opaque from its first frame
-//   99 to 150   1b   fl_speed2 1.3 and the three knives plain
-//               1c   both fall factors back to 1.3
-//               3a   the knives along the walls are plain
-//               10   the song's pitch is left alone
-//               13   the aimed knife shows its warning
-//   above 148   85   the soul is slammed up at once
+// sits in the rule it changes as a per-mode value, beside the hard and extreme
+// values of the same spot. Practice's changes, in song order:
+//   39.5 to 45.5 s   the aimed skull every 1.0 s instead of 0.9 s
+//   48 to 59 s       the knife from below shows its warning
+//   61 to 71 s       the skull pair every 1.2 s instead of 1.15 s
+//   73.5 and 74 s    the side knives and the knife wall are plain, not red
+//   79.4 and 84.6 s  the knives about the soul and from the compass points are plain
+//   93 s             the turned spray is not reddened
+//   96.1 to 96.3 s   the three straight knives are plain
+//   97.7 s           the knife ring is white and opaque from its first frame
+//   101.7 s          fl_speed2 1.3 and the three knives plain
+//   102.6 s          both fall factors back to 1.3
+//   103.5 s          the knives along the walls are plain
+//   133.4 s          the song's pitch is left alone
+//   140.5 to 144 s   the aimed knife shows its warning
+//   166.6 s          the soul is slammed up at once
 #include "game/waves/main_wave.h"
 #include "game/waves/normal_mode.h"
 
