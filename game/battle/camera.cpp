@@ -1,6 +1,8 @@
 #include "game/battle/camera.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "game/shell/global_script.h"
 
@@ -16,6 +18,11 @@ void Camera::enter_tree() {
 }
 
 void Camera::apply_shake(double a, double b) {
+    // A shake that could never fade, or that is not a number, would leave the view off its centre.
+    if (!std::isfinite(a) || !std::isfinite(b) || b < 0) {
+        std::fprintf(stderr, "camera: shake (%g, %g) refused\n", a, b);
+        return;
+    }
     randomStrength = a;
     shakeFade = b;
     shake_strength = a;
@@ -29,8 +36,8 @@ void Camera::zoom_effect(Vec2 to, double seconds, Ease ease, Trans trans) {
 }
 
 void Camera::process(double dt) {
-    if (shake_strength <= 0) return;
-    shake_strength *= std::max(0.0, 1 - shakeFade * dt);
+    if (shake_strength > 0) shake_strength *= std::max(0.0, 1 - shakeFade * dt);
+    // Once the shake is over, or was replaced by one of strength 0, the view rests at its centre.
     if (shake_strength < kRestStrength) {
         shake_strength = 0;
         offset = {0, 0};

@@ -8,7 +8,9 @@
 
 namespace qm::game {
 
-// The battle camera: shakes on c_shake and plays a zoom pulse on cam_tr.
+// The battle camera: shakes on c_shake and plays a zoom pulse on cam_tr. Its
+// rotation (unless ignored, as in the mirrored mode) and zoom turn and scale
+// the battle view.
 class Camera : public Camera2D {
 public:
     Camera() : Camera2D("Camera2D") { ignore_rotation = false; }
@@ -19,6 +21,8 @@ public:
     Random rng{0xca3e4a};
     std::shared_ptr<Tween> zoom_tween;
 
+    // A new shake of strength a fading at rate b; a negative rate or a value
+    // that is not a number is refused.
     void apply_shake(double a, double b);
     void zoom_effect(Vec2 to, double seconds, Ease ease, Trans trans);
 
