@@ -65,6 +65,16 @@ void BM_MainBattleWholeSong(benchmark::State& state) {
     state.counters["song_s_per_wall_s"] = benchmark::Counter(song_seconds, benchmark::Counter::kIsRate);
     state.counters["peak_live_attacks"] = static_cast<double>(peak);
 }
-BENCHMARK(BM_MainBattleWholeSong)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// All six modes: normal, practice, extreme, hard, twenty HP, mirror.
+BENCHMARK(BM_MainBattleWholeSong)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(11)
+    ->Arg(14)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
