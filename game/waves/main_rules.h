@@ -10,24 +10,49 @@ class main_wave;
 // Which main-battle timeline a wave runs.
 enum class TimelineKind { normal, practice, hard, extreme };
 
-// A value where the timelines differ at one spot. The later timelines take
-// the normal value unless they name their own.
+// A value where the timelines differ at one spot: the normal timeline's value,
+// then each mode that changes it, normally(0.55).hard(0.4). "harder" is an edit
+// the hard and the extreme modes share.
 template <class T>
-struct ByMode {
-    T normal, practice, hard, extreme;
-    T pick(TimelineKind k) const {
-        switch (k) {
-            case TimelineKind::practice: return practice;
-            case TimelineKind::hard: return hard;
-            case TimelineKind::extreme: return extreme;
-            default: return normal;
-        }
+class ByMode {
+public:
+    constexpr explicit ByMode(T normal) : v_{normal, normal, normal, normal} {}
+    constexpr ByMode practice(T v) const { return with(TimelineKind::practice, v); }
+    constexpr ByMode hard(T v) const { return with(TimelineKind::hard, v); }
+    constexpr ByMode extreme(T v) const { return with(TimelineKind::extreme, v); }
+    constexpr ByMode harder(T v) const { return hard(v).extreme(v); }
+    constexpr T pick(TimelineKind k) const { return v_[static_cast<int>(k)]; }
+
+private:
+    constexpr ByMode with(TimelineKind k, T v) const {
+        ByMode m = *this;
+        m.v_[static_cast<int>(k)] = v;
+        return m;
     }
+    T v_[4];
 };
 template <class T>
-ByMode<T> by_mode(T normal, T practice) { return {normal, practice, normal, normal}; }
+constexpr ByMode<T> normally(T normal) { return ByMode<T>(normal); }
 template <class T>
-ByMode<T> by_mode(T normal, T practice, T hard, T extreme) { return {normal, practice, hard, extreme}; }
+constexpr ByMode<T> by_mode(T normal, T practice) { return normally(normal).practice(practice); }
+
+// The same, picked for one wave where the rule reads it: w.normal(21.0).hard(26.0).
+template <class T>
+class ModeValue {
+public:
+    constexpr ModeValue(TimelineKind k, T normal) : kind_(k), m_(normal) {}
+    constexpr ModeValue practice(T v) const { return {kind_, m_.practice(v)}; }
+    constexpr ModeValue hard(T v) const { return {kind_, m_.hard(v)}; }
+    constexpr ModeValue extreme(T v) const { return {kind_, m_.extreme(v)}; }
+    constexpr ModeValue harder(T v) const { return {kind_, m_.harder(v)}; }
+    constexpr T get() const { return m_.pick(kind_); }
+    constexpr operator T() const { return get(); }
+
+private:
+    constexpr ModeValue(TimelineKind k, ByMode<T> m) : kind_(k), m_(m) {}
+    TimelineKind kind_;
+    ByMode<T> m_;
+};
 
 using Timeline = BasicTimeline<main_wave>;
 using Effect = BasicEffect<main_wave>;

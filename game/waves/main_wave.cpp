@@ -6,9 +6,9 @@
 #include "engine/core/tween.h"
 #include "engine/render/nodes/animated_sprite_2d.h"
 #include "game/battle/figure.h"
-#include "game/battle/in_battle.h"
 #include "game/battle/player.h"
 #include "game/shell/global_script.h"
+#include "game/waves/hardmode.h"
 
 namespace qm::game {
 
@@ -18,6 +18,8 @@ main_wave::main_wave(std::string name, TimelineKind kind, std::shared_ptr<const 
     : wave_frame(std::move(name)), kind_(kind), timeline_(std::move(timeline)) {}
 
 GlobalScript* main_wave::g() const { return GlobalScript::of(*this); }
+
+hardmode* main_wave::hard() { return kind_ == TimelineKind::hard ? dynamic_cast<hardmode*>(this) : nullptr; }
 
 void main_wave::enter_tree() {
     wave_frame::enter_tree();
@@ -97,8 +99,10 @@ void main_wave::screen_clear() {
 
 // --- ending steps
 
+// end1_1 and end2 recolour the soul in every mode: in the extreme mode these
+// are its only changes of colour.
 void main_wave::end1_1() {
-    soul_mode(1);
+    if (player) player->changemode(1, false, false);
     frame_of(kelvo, "head", 6);
     if (tolv) {
         tolv->anim = -1;
@@ -149,7 +153,7 @@ void main_wave::end2() {
         make_into<Node2D>("kelvo_death", nib, [&](Node2D& dust) { dust.position = kelvo->position + Vec2{-1, 1}; });
         kelvo->hide();
     }
-    soul_mode(0);
+    if (player) player->changemode(0, false, false);
     if (veyra) {
         heart_over_veyra();
         auto tw = create_tween();
@@ -171,13 +175,6 @@ Task main_wave::end3() {
     }
     co_await wait(*this, 1.0);
     if (GlobalScript* gs = g()) gs->change_scene.emit(scene_after_win());
-}
-
-int main_wave::scene_after_win() const {
-    // Only an extreme win that debug mode never touched earns the congratulations.
-    if (kind_ != TimelineKind::extreme) return 0;
-    auto* root = battle ? dynamic_cast<in_battle*>(battle->parent()) : nullptr;
-    return root && root->cheat ? 0 : 10;
 }
 
 // --- the fake attack turn's callbacks

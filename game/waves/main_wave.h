@@ -22,6 +22,7 @@ namespace qm::game {
 class figure;
 class player;
 class GlobalScript;
+class hardmode;
 
 // The main battle's wave: the frame every main timeline shares. Every frame it
 // reads the song and runs the timeline's windows in order; steps that wait
@@ -44,11 +45,14 @@ public:
     Handle<Node2D> grin;
 
     TimelineKind kind() const { return kind_; }
-    // A value where the timelines differ at one spot.
+    // A value where the timelines differ at one spot: w.normal(0.9).practice(1.0).hard(0.66).
     template <class T>
-    T by_mode(T normal, T practice) const { return game::by_mode(normal, practice).pick(kind_); }
+    ModeValue<T> normal(T v) const { return {kind_, v}; }
     template <class T>
     T by_mode(const ByMode<T>& v) const { return v.pick(kind_); }
+    // The hard wave, for its camera work at its spot in the shared timeline; null in every other mode.
+    hardmode* hard();
+    bool extreme() const { return kind_ == TimelineKind::extreme; }
 
     bool in(const Window& w) const { return w.holds(mus); }
 
@@ -59,8 +63,8 @@ public:
     // The red heart end2 places over veyra, in the group "ht".
     Node2D* heart_over_veyra();
     Task end3();
-    // The scene end3 asks for: the main menu, or for an extreme win the congratulations.
-    int scene_after_win() const;
+    // The scene end3 asks for: the main menu (the extreme wave has its own).
+    virtual int scene_after_win() const { return 0; }
     void a1_finished();
     Task a2_finished();
     void a2_1();
@@ -72,7 +76,8 @@ public:
     // The run state; the wave runs only inside a tree that has it.
     GlobalScript& G() const { return *g_; }
     Vec2 soul_pos() const;
-    // The soul's mode with or without the ding and glow.
+    // The soul's mode with or without the ding and glow; the extreme
+    // timeline's changes keep the soul's colour.
     void soul_mode(int m, bool ding_glow = false);
     void slam(double force);
     void soul_to(Vec2 at);

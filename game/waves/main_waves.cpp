@@ -2,6 +2,8 @@
 
 #include "engine/render/nodes/animated_sprite_2d.h"
 #include "game/art/waves/wave_art.h"
+#include "game/waves/extreme_mode.h"
+#include "game/waves/hardmode.h"
 #include "game/waves/no_attack0.h"
 #include "game/waves/normal_mode.h"
 
@@ -22,6 +24,8 @@ SceneFactory animated(const char* name, std::shared_ptr<SpriteFrames> (*frames)(
 void register_main_waves(ResourceTable& t) {
     t.set_scene("normal_mode", [] { return make_normal_mode(); });
     t.set_scene("practice_mode", [] { return make_practice_mode(); });
+    t.set_scene("hardmode", [] { return make_hardmode(); });
+    t.set_scene("extreme_mode", [] { return make_extreme_mode(); });
     t.set_scene("no_attack0", [] { return std::make_unique<no_attack0>(); });
 
     t.set_scene("smile", animated("smile", art::grin_frames));

@@ -10,9 +10,11 @@
 #include "engine/render/nodes/animated_sprite_2d.h"
 #include "engine/render/nodes/sprite_2d.h"
 #include "game/attacks/bone_scaling.h"
+#include "game/attacks/straight_bullet.h"
 #include "game/battle/figure.h"
 #include "game/battle/player.h"
 #include "game/shell/global_script.h"
+#include "game/waves/hardmode.h"
 #include "game/waves/main_wave.h"
 #include "game/waves/normal_mode.h"
 
@@ -33,10 +35,17 @@ void figures_to_the_right(main_wave& w) {
     fig_x(w.veyra, 615);
 }
 
-// The shifting gaps: three pairs at x 330, 350 and 370, hanging and standing.
-void gap_pairs(main_wave& w, const char* hanging, const char* standing) {
+// The bone groups from 154.6 s stand at x 330, 350 and 370; most of the hard
+// mode's have a fourth at 390.
+std::vector<double> group_xs(bool fourth) {
+    if (fourth) return {330.0, 350.0, 370.0, 390.0};
+    return {330.0, 350.0, 370.0};
+}
+
+// The shifting gaps: pairs hanging and standing.
+void gap_pairs(main_wave& w, const char* hanging, const char* standing, bool fourth) {
     const GlobalScript& b = w.G();
-    for (double x : {330.0, 350.0, 370.0}) {
+    for (double x : group_xs(fourth)) {
         if (auto* h = bone(w, "bone_scaling2", w.AL, {.at = {x, top(b)}, .mode = 0, .siz = 38, .xspeed = -600}))
             h->add_to_group(hanging);
         if (auto* s = bone(w, "bone_scaling2", w.AL, {.at = {x, bottom(b)}, .mode = 2, .siz = 38, .xspeed = -600}))
@@ -46,12 +55,13 @@ void gap_pairs(main_wave& w, const char* hanging, const char* standing) {
 // A row of three that blocks the bottom (mode 2) or the top (mode 0).
 void block_row(main_wave& w, int mode) {
     const GlobalScript& b = w.G();
-    for (double x : {330.0, 350.0, 370.0})
+    for (double x : group_xs(w.normal(false).hard(true)))
         bone(w, "bone_scaling", w.AL, {.at = {x, mode == 2 ? bottom(b) : top(b)}, .mode = mode, .siz = 54, .xspeed = -600});
 }
 void ease_gap(main_wave& w, const char* hanging, double to_hanging, const char* standing, double to_standing) {
-    w.each<BoneScaling>(w.AL, {hanging}, [&](BoneScaling& b) { b.siz = toward(b.siz, to_hanging, w.dt, 4); });
-    w.each<BoneScaling>(w.AL, {standing}, [&](BoneScaling& b) { b.siz = toward(b.siz, to_standing, w.dt, 4); });
+    const double rate = w.normal(4.0).hard(3.0);
+    w.each<BoneScaling>(w.AL, {hanging}, [&](BoneScaling& b) { b.siz = toward(b.siz, to_hanging, w.dt, rate); });
+    w.each<BoneScaling>(w.AL, {standing}, [&](BoneScaling& b) { b.siz = toward(b.siz, to_standing, w.dt, rate); });
 }
 
 struct Gap {
@@ -63,19 +73,20 @@ struct Gap {
     const char* standing;
     Window eases;
     double to_hanging, to_standing;
+    bool four_in_hard;  // the hard mode's group is four pairs wide
 };
 // The gap groups "b1" .. "b10", each with its easing; the rows of three come between them.
 const Gap kGaps[] = {
     {"154.6 s: gap pairs b1 and b2", "154.7 to 155.7 s: the gap b1, b2 shifts", 67, win("from 154.6"), "b1", "b2",
-     win("[154.7, 155.7)"), 58, 18},
+     win("[154.7, 155.7)"), 58, 18, true},
     {"155.8 s: gap pairs b3 and b4", "155.9 to 156.9 s: the gap b3, b4 shifts", 69, win("from 155.8"), "b3", "b4",
-     win("[155.9, 156.9)"), 18, 58},
+     win("[155.9, 156.9)"), 18, 58, false},
     {"157 s: gap pairs b5 and b6", "157.1 to 158.1 s: the gap b5, b6 shifts", 71, win("from 157.0"), "b5", "b6",
-     win("[157.1, 158.1)"), 58, 18},
+     win("[157.1, 158.1)"), 58, 18, true},
     {"158.2 s: gap pairs b7 and b8", "158.3 to 159.3 s: the gap b7, b8 shifts", 73, win("from 158.2"), "b7", "b8",
-     win("[158.3, 159.3)"), 18, 58},
+     win("[158.3, 159.3)"), 18, 58, true},
     {"159.4 s: gap pairs b9 and b10", "159.5 to 160.5 s: the gap b9, b10 shifts", 75, win("from 159.4"), "b9",
-     "b10", win("[159.5, 160.5)"), 58, 18},
+     "b10", win("[159.5, 160.5)"), 58, 18, true},
 };
 struct Block {
     const char* label;
@@ -90,25 +101,28 @@ const Block kBlocks[] = {
     {"158.8 s: a row of three from above", 74, win("from 158.8"), 0},
 };
 
-// The spiral: a skull that stops 150 px from the box centre at angle a and
-// fires through it, starting 600 px out, `lead` radians further along.
-void spiral_skull(main_wave& w, bool second, double a, double lead) {
+// The spiral: a skull that starts 600 px from the box centre at angle `from`,
+// stops 150 px out at angle `at` and fires through the centre.
+void spiral_skull(main_wave& w, bool second, double from, double at) {
     const GlobalScript& b = w.G();
     const Vec2 c{b.boxx, b.boxy};
-    const Vec2 target = c + Vec2{std::cos(a), std::sin(a)} * 150.0;
-    const Vec2 start = c + Vec2{std::cos(a + lead), std::sin(a + lead)} * 600.0;
+    const Vec2 target = c + Vec2{std::cos(at), std::sin(at)} * 150.0;
+    const Vec2 start = c + Vec2{std::cos(from), std::sin(from)} * 600.0;
     const double aim = kDeg * std::atan2(b.boxy - target.y, b.boxx - target.x);
-    const VBArgs v{.start = start, .target = target, .a0 = aim + 90, .a1 = aim - 90, .scale = {1, 2}, .holdfire = 0.23,
-                   .firespeed = 0.8, .shake = {10, 20}};
+    const VBArgs v{.start = start, .target = target, .a0 = aim + 90, .a1 = aim - 90, .scale = {1, 2},
+                   .holdfire = w.normal(0.23).hard(0.2), .firespeed = 0.8, .shake = {10, 20}};
     if (second) w.VB2(v);
     else w.VB(v);
 }
 
 // The fake turn's effects: an animated scene at a figure, its end calling back.
-AnimatedSprite2D* effect_at(main_wave& w, const char* scene, figure* f, Vec2 lift, Vec2 scale, const char* group) {
+// The hard mode's are larger, and each slash draws its own angle.
+AnimatedSprite2D* effect_at(main_wave& w, const char* scene, figure* f, Vec2 lift, Vec2 scale, const char* group,
+                            bool turned_in_hard) {
     auto* e = w.make_into<AnimatedSprite2D>(scene, w.nib, [&](AnimatedSprite2D& s) {
         if (f) s.position = f->position - lift;
         s.scale = scale;
+        if (turned_in_hard && w.hard()) s.rotation_degrees = w.looks.randf_range(0, 360);
         s.add_to_group(group);
     });
     if (e) e->play("default", 1.0);
@@ -166,7 +180,7 @@ void add_148_to_end(Timeline& t) {
     t.window("148.8 to 152.4 s: the bone tunnel", win("[148.8, 152.4)"), [](main_wave& w) {
         if (!at_least(w.spawntimer, 0.1)) return;  // at least the period, this one spawner
         const GlobalScript& b = w.G();
-        const double swing = 25 * std::sin(3.3 * w.timer + 4.4);
+        const double swing = 25 * std::sin(w.normal(3.3).hard(4.0) * w.timer + 4.4);
         bone(w, "bone_scaling", w.nib, {.at = {330, top(b)}, .mode = 0, .siz = 35 + swing, .xspeed = -600});
         bone(w, "bone_scaling", w.nib, {.at = {330, bottom(b)}, .mode = 2, .siz = 35 - swing, .xspeed = -600});
         w.spawntimer = 0;
@@ -178,14 +192,15 @@ void add_148_to_end(Timeline& t) {
     });
     t.step("153.4 s: two big bullets", win("from 153.4"), state_is(66), [](main_wave& w) {
         const GlobalScript& b = w.G();
-        bullet(w, {670, b.boxy - b.boxh / 2 + 15}, {-60, 0}, {2, 2}, 90);
-        bullet(w, {670, b.boxy + b.boxh / 2 - 15}, {-60, 0}, {-2, 2}, 90);
+        for (bullet1* shot : {bullet(w, {670, b.boxy - b.boxh / 2 + 15}, {-60, 0}, {2, 2}, 90),
+                              bullet(w, {670, b.boxy + b.boxh / 2 - 15}, {-60, 0}, {-2, 2}, 90)})
+            if (shot && w.normal(false).harder(true)) whole_red(*shot);
         w.state = 67;
     });
     for (int i = 0; i < 5; ++i) {
         const Gap& gap = kGaps[i];
         t.step(gap.label, gap.fires, state_is(gap.state), [&gap](main_wave& w) {
-            gap_pairs(w, gap.hanging, gap.standing);
+            gap_pairs(w, gap.hanging, gap.standing, w.normal(false).hard(gap.four_in_hard));
             w.state = gap.state + 1;
         });
         t.window(gap.easing, gap.eases, [&gap](main_wave& w) {
@@ -206,14 +221,20 @@ void add_148_to_end(Timeline& t) {
             bone(w, "bone_scaling", w.AL, {.at = {x, top(b)}, .mode = 0, .siz = siz, .xspeed = -600});
             bone(w, "bone_scaling", w.AL, {.at = {x, bottom(b)}, .mode = 2, .siz = siz, .xspeed = -600});
         }
-        bullet(w, {810, b.boxy}, {-60, 0}, {2, 2}, 90);
+        if (bullet1* shot = bullet(w, {810, b.boxy}, {-60, 0}, {2, 2}, 90); shot && w.normal(false).harder(true))
+            whole_red(*shot);
         w.state = 77;
     });
     t.step("161.4 s: thrown to the right wall", win("from 161.4"), state_is(77), [](main_wave& w) {
+        if (hardmode* h = w.hard()) {
+            h->set_rotation(0);  // from the 360 of 146.6 s, no visible turn
+            h->camera_zoom({1, 1}, 1);
+        }
         w.soul_mode(4);
         w.slam(300);
         bfloor(w, "bfloor", {170, 75}, 270, 1.0);
-        for (double x : {70.0, -132.0, -334.0, -536.0}) bfloor(w, "bfloor2", {x, 25}, 180, 1.0);
+        const double y = w.normal(25.0).hard(35.0);
+        for (double x : {70.0, -132.0, -334.0, -536.0}) bfloor(w, "bfloor2", {x, y}, 180, 1.0);
         w.state = 78;
     });
 
@@ -239,10 +260,12 @@ void add_148_to_end(Timeline& t) {
             b.boxx = 0;
             b.boxy = 75;
             b.boxw = b.boxh = 155;
+            const bool red = w.normal(false).harder(true);
+            const bool warn = w.normal(warning_shown).extreme(warning_hidden);
             w.knifeAL({.start = {12, -30}, .target = {12, -30}, .a0 = 0, .a1 = 0, .scale = {2, 2}, .lifetime = 3.0,
-                       .boost = 300, .tboost = 4, .red = false, .warn = warning_shown});
+                       .boost = 300, .tboost = 4, .red = red, .warn = warn});
             w.knifeAL({.start = {-12, -30}, .target = {-12, -30}, .a0 = 0, .a1 = 0, .scale = {-2, 2}, .lifetime = 3.0,
-                       .boost = 300, .tboost = 4, .red = false, .warn = warning_shown});
+                       .boost = 300, .tboost = 4, .red = red, .warn = warn});
             main_wave* p = &w;
             return pause_then(0.02, [p] {
                 p->soul_to({0, 135});
@@ -267,13 +290,15 @@ void add_148_to_end(Timeline& t) {
             fig_x(w.kelvo, 90);
             fig_x(w.veyra, -90);
             w.soul_to({-66.2, 35});
+            if (hardmode* h = w.hard()) h->set_rotation(90);  // the view turns with the soul's new wall
             w.soul_mode(3);
             bfloor(w, "bfloor", {0, 0}, 180, 0.65);
             bfloor(w, "bfloor", {-95, 75}, 90, 0.65);
             const GlobalScript& b = w.G();
             const Vec2 corner{b.boxx + b.boxw / 2 - 10, b.boxy + b.boxh / 2 - 10};
             w.knife({.start = corner, .target = corner, .a0 = 135, .a1 = 135, .scale = {2, 2}, .lifetime = 3.0,
-                     .boost = 300, .tboost = 4, .red = false, .warn = warning_shown});
+                     .boost = 300, .tboost = 4, .red = w.normal(false).harder(true),
+                     .warn = w.normal(warning_shown).extreme(warning_hidden)});
             w.screen_clear();
             return pause_then(0.02, [p = &w] { p->slam(300); });
         }),
@@ -289,13 +314,15 @@ void add_148_to_end(Timeline& t) {
         step_link("165.4 s: the soul to the right wall", win("from 165.4"), state_is(83), [](main_wave& w) -> Pause {
             w.state = 84;
             w.soul_to({66.2, 115});
+            if (hardmode* h = w.hard()) h->set_rotation(270);
             w.soul_mode(4);
             bfloor(w, "bfloor2", {0, 150}, 0, 0.6);
             bfloor(w, "bfloor2", {95, 75}, 270, 0.6);
             const GlobalScript& b = w.G();
             const Vec2 corner{b.boxx - b.boxw / 2 + 10, b.boxy - b.boxh / 2 + 10};
             w.knife({.start = corner, .target = corner, .a0 = -45, .a1 = -45, .scale = {2, 2}, .lifetime = 3.0,
-                     .boost = 300, .tboost = 4, .red = false, .warn = warning_shown});
+                     .boost = 300, .tboost = 4, .red = w.normal(false).harder(true),
+                     .warn = w.normal(warning_shown).extreme(warning_hidden)});
             w.screen_clear();
             return pause_then(0.02, [p = &w] { p->slam(300); });
         }),
@@ -309,12 +336,19 @@ void add_148_to_end(Timeline& t) {
         step_link("166.6 s: the soul to the top, then free", win("from 166.6"), state_is(85),
                   [](main_wave& w) -> Pause {
             w.state = 86;
+            hardmode* h = w.hard();
+            if (h) h->set_rotation(180);
             w.soul_to({0, 25});
             w.soul_mode(2);
-            if (w.by_mode(false, true)) w.slam(300);  // practice throws the soul against the top wall at once
+            // Practice and extreme throw the soul against the top wall at once.
+            if (w.normal(false).practice(true).extreme(true)) w.slam(300);
             bfloor(w, "bfloor2", {0, 100}, 0, 0.75);
             bfloor(w, "bfloor", {0, -30}, 180, 0.75);
             w.screen_clear();
+            if (h) {
+                h->camera_rotation(0, 1.0);
+                h->camera_zoom({1.3, 1.3}, 1.0);
+            }
             return pause_then(0.3, [p = &w] { p->soul_mode(0, true); });
         }),
         step_link("167 s: veyra's grin", win("from 167.0"), state_is(86), [](main_wave& w) {
@@ -331,12 +365,15 @@ void add_148_to_end(Timeline& t) {
     // Phase 3: the beam-skull spiral.
     t.chain("166.6 to 173 s: the beam-skull spiral", {
         spawner_link("166.6 to 170 s: one arm", win("[166.6, 170.0)"), Clock::spawntimer, 0.04, [](main_wave& w) {
-            spiral_skull(w, false, -3 * w.mus - pi / 2, -1);
+            const double a = w.normal(-3.0).hard(-4.0) * w.mus - pi / 2;
+            spiral_skull(w, false, a - 1, a);
         }),
         spawner_link("170 to 173 s: two arms", win("[170.0, 173.0)"), Clock::spawntimer, 0.04, [](main_wave& w) {
-            const double b = 2 * w.mus - pi / 2;
-            spiral_skull(w, false, b, 1);
-            spiral_skull(w, true, b + pi / 2, 1);
+            // The hard arms turn faster, their firing points a further eighth turn along.
+            const double a = w.normal(2.0).hard(4 / 1.5) * w.mus - pi / 2;
+            const double twist = w.normal(0.0).hard(pi / 4);
+            spiral_skull(w, false, a + 1, a + twist);
+            spiral_skull(w, true, a + 1 + pi / 2, a + pi / 2 + twist);
         }),
     });
 
@@ -350,6 +387,7 @@ void add_148_to_end(Timeline& t) {
             w.state = 88;
         }),
         step_link("173.9 s: the target board and cursor", win("from 173.9"), state_is(88), [](main_wave& w) {
+            if (hardmode* h = w.hard()) h->camera_zoom({1, 1}, 1);
             if (w.player) w.player->hide();
             w.frame_of(w.kelvo, "head", 2);
             w.frame_of(w.tolv, "head", 6);
@@ -386,7 +424,8 @@ void add_148_to_end(Timeline& t) {
                 c->set_frame(0);
                 c->play("default", 1.0);
             }
-            if (AnimatedSprite2D* s = effect_at(w, "slash", w.kelvo, {0, 60}, {0.75, 0.75}, "sl1"))
+            const Vec2 scale = w.normal(Vec2{0.75, 0.75}).hard(Vec2{2, 2});
+            if (AnimatedSprite2D* s = effect_at(w, "slash", w.kelvo, {0, 60}, scale, "sl1", true))
                 s->animation_finished().connect(w.life(), [p = &w] { p->a1_finished(); }, true);
             if (Node2D* s = w.part(w.kelvo, "head/sweat")) s->hide();
             w.frame_of(w.kelvo, "head", 1);
@@ -394,7 +433,8 @@ void add_148_to_end(Timeline& t) {
             w.state = 90;
         }),
         step_link("174.45 s: the slash at tolv", win("from 174.45"), state_is(90), [](main_wave& w) {
-            if (AnimatedSprite2D* s = effect_at(w, "slash", w.tolv, {0, 80}, {-0.75, 0.75}, "sl2"))
+            const Vec2 scale = w.normal(Vec2{-0.75, 0.75}).hard(Vec2{2, 2});  // not mirrored in the hard mode
+            if (AnimatedSprite2D* s = effect_at(w, "slash", w.tolv, {0, 80}, scale, "sl2", true))
                 s->animation_finished().connect(w.life(), [p = &w] { p->a2_finished(); }, true);
             if (Node2D* s = w.part(w.tolv, "head/sweat")) s->hide();
             w.frame_of(w.tolv, "head", 5);
@@ -402,7 +442,8 @@ void add_148_to_end(Timeline& t) {
             w.state = 91;
         }),
         step_link("174.5 s: the chainsaw at veyra", win("from 174.5"), state_is(91), [](main_wave& w) {
-            if (AnimatedSprite2D* s = effect_at(w, "chainsaw", w.veyra, {0, 85}, {1, 1}, "sl3"))
+            const Vec2 scale = w.normal(Vec2{1, 1}).hard(Vec2{1.5, 1.5});
+            if (AnimatedSprite2D* s = effect_at(w, "chainsaw", w.veyra, {0, 85}, scale, "sl3", false))
                 s->animation_finished().connect(w.life(), [p = &w] { p->a3_finished(); }, true);
             w.frame_of(w.veyra, "head", 5);
             if (w.veyra) w.veyra->anim = -1;
@@ -452,7 +493,8 @@ void add_148_to_end(Timeline& t) {
             w.frame_of(w.tolv, "head", 0);
             w.soul_mode(5);
             w.VB2({.start = {400, -300}, .target = {125, w.player ? w.player->position.y : 0}, .a0 = 0, .a1 = 90,
-                   .scale = {1.6, 2}, .lifetime = 6.0, .speed = 2.0, .holdfire = 1.0, .shake = {10, 20}});
+                   .scale = {1.6, 2}, .lifetime = 6.0, .speed = 2.0, .holdfire = w.normal(1.0).hard(2.0),
+                   .shake = {10, 20}});
             w.state = 95;
         }),
         step_link("187.7 s: the fake skull", win("from 187.7"), state_is(95), [](main_wave& w) {

@@ -9,6 +9,7 @@
 #include "game/battle/figure.h"
 #include "game/battle/player.h"
 #include "game/shell/global_script.h"
+#include "game/waves/hardmode.h"
 #include "game/waves/main_wave.h"
 #include "game/waves/normal_mode.h"
 
@@ -20,23 +21,25 @@ constexpr double kEps = 1e-9;
 // 48.5 to 59 s: the fast bone pair, the floor bone first.
 void fast_pair(main_wave& w) {
     const GlobalScript& b = w.G();
+    const double speed = w.normal(250.0).hard(350.0);
     bone(w, "bone_scaling", w.AL,
-         {.at = {b.boxx + b.boxw / 2 + 10, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = 85, .xspeed = -250});
+         {.at = {b.boxx + b.boxw / 2 + 10, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = 85, .xspeed = -speed});
     bone(w, "bone_scaling", w.AL,
-         {.at = {b.boxx - b.boxw / 2 - 10, b.boxy - b.boxh / 2 + 4}, .mode = 0, .siz = 45, .xspeed = 250,
+         {.at = {b.boxx - b.boxw / 2 - 10, b.boxy - b.boxh / 2 + 4}, .mode = 0, .siz = 45, .xspeed = speed,
           .paint = Paint::cyan});
 }
 
 // 48 to 58 s: a platform over three bones from the inner one outward.
 void platform_turn(main_wave& w, double plat_dy, double siz) {
     const GlobalScript& b = w.G();
-    plat(w, {b.boxx + b.boxw / 2 + 25, b.boxy + plat_dy}, {-125, 0}, {1.1, 1});
+    plat(w, {b.boxx + b.boxw / 2 + 25, b.boxy + plat_dy}, {-125, 0}, {1.1, 1}, w.normal("plat").hard("plat_2"));
     for (double dx : {10.0, 25.0, 40.0})
         bone(w, "bone_scaling", w.AL,
              {.at = {b.boxx + b.boxw / 2 + dx, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = siz, .xspeed = -125});
 }
 
-// 74 s: the knife wall, ten red knives that launch one after another.
+// 74 s: the knife wall, ten red knives that launch one after another; the
+// hard and extreme walls show no warning.
 struct WallKnife {
     Vec2 start;   // from the box centre
     Vec2 target;  // from the box centre
@@ -53,10 +56,11 @@ const WallKnife kKnifeWall[] = {
 
 void knife_wall(main_wave& w) {
     const Vec2 c{w.G().boxx, w.G().boxy};
-    const bool red = w.by_mode(true, false);
+    const bool red = w.normal(true).practice(false);
+    const bool warning = w.normal(true).harder(false);
     for (const WallKnife& r : kKnifeWall)
         direct_knife(w, w.nib, {.start = c + r.start, .target = c + r.target, .a0 = r.a0, .a1 = r.a1, .boost = 400,
-                                .aspeed = 3, .red = red, .group = "var1", .timer = r.timer});
+                                .aspeed = 3, .red = red, .group = "var1", .timer = r.timer, .warning = warning});
 }
 
 // The rain's tboost for the value spawntimer2 has just reached.
@@ -70,24 +74,34 @@ double rain_tboost(double v) {
     return 0.4;
 }
 
-// 76.15 s: two closing knife walls and eleven pairs of knives between them.
+// 76.15 s: two closing knife walls and eleven pairs of knives between them;
+// in the hard and extreme modes all of them red and the knives opaque at once.
 void knife_rain(main_wave& w) {
     w.spawntimer2 = 0;
     const GlobalScript& b = w.G();
-    w.make_into<Node2D>("knifesspam", w.AL, [&](Node2D& top) { top.position = {0, b.boxy - 118}; });
+    const bool red = w.normal(false).harder(true);
+    w.make_into<Node2D>("knifesspam", w.AL, [&](Node2D& top) {
+        top.position = {0, b.boxy - 118};
+        if (red) whole_red(top);
+    });
     w.make_into<Node2D>("knifesspam", w.AL, [&](Node2D& low) {
         low.position = {0, b.boxy + 118};
         low.rotation_degrees = 180;
+        if (red) whole_red(low);
     });
+    const bool warning = w.normal(true).extreme(false);
     for (int pair = 0; pair < 11; ++pair) {
         const Vec2 lt{b.boxx + w.rng.randf_range(-200, -100), b.boxy + w.rng.randf_range(-65, 65)};
         const Vec2 rt{b.boxx + w.rng.randf_range(100, 200), b.boxy + w.rng.randf_range(-65, 65)};
         w.spawntimer2 += 2;
         const double tboost = rain_tboost(w.spawntimer2);
-        direct_knife(w, w.nib, {.start = {b.boxx - 330, b.boxy}, .target = lt, .a0 = 90, .a1 = -90, .boost = 300,
-                                .aspeed = 2, .group = "var2", .tboost = tboost});
-        direct_knife(w, w.nib, {.start = {b.boxx + 330, b.boxy}, .target = rt, .a0 = -90, .a1 = 90, .boost = 300,
-                                .aspeed = 2, .group = "var2", .tboost = tboost});
+        for (knife* k : {direct_knife(w, w.nib, {.start = {b.boxx - 330, b.boxy}, .target = lt, .a0 = 90, .a1 = -90,
+                                                 .boost = 300, .aspeed = 2, .group = "var2", .tboost = tboost,
+                                                 .warning = warning}),
+                         direct_knife(w, w.nib, {.start = {b.boxx + 330, b.boxy}, .target = rt, .a0 = -90, .a1 = 90,
+                                                 .boost = 300, .aspeed = 2, .group = "var2", .tboost = tboost,
+                                                 .warning = warning})})
+            if (k && red) whole_red(*k);
     }
     w.state += 1;
 }
@@ -95,8 +109,8 @@ void knife_rain(main_wave& w) {
 // 78.7 to 79 s: four knives about the soul that fly back in through its place.
 void knives_about_soul(main_wave& w) {
     const Vec2 s = w.soul_pos();
-    const KnifeArgs k{.scale = {2, 2}, .boost = 500, .tboost = 10, .speed = -60, .red = false,
-                      .warn = warning_shown, .alpha = {0, 4}};
+    const KnifeArgs k{.scale = {2, 2}, .boost = 500, .tboost = 10, .speed = -60, .red = w.normal(false).harder(true),
+                      .warn = w.normal(warning_shown).extreme(warning_hidden), .alpha = {0, 4}};
     struct Place { Vec2 start, target; double a; };
     for (const Place& p : {Place{{0, -50}, {0, -150}, 0}, Place{{0, 50}, {0, 150}, 180},
                            Place{{-50, 0}, {-150, 0}, -90}, Place{{50, 0}, {150, 0}, 90}}) {
@@ -138,8 +152,9 @@ void add_47_to_80(Timeline& t) {
             w.ochered = 1;
         } else if (w.ochered == 1 && w.mus < 58.0) {  // turn 1
             const Vec2 s = w.soul_pos();
-            w.knife({.start = {s.x, 260}, .target = {s.x, 200}, .a0 = 180, .a1 = 180, .scale = {2, 2},
-                     .lifetime = 6.0, .red = false, .warn = w.by_mode(warning_hidden, warning_shown)});
+            w.knife({.start = {s.x, 260}, .target = {s.x, 200}, .a0 = 180, .a1 = 180,
+                     .scale = w.normal(Vec2{2, 2}).hard(Vec2{3, 3}), .lifetime = 6.0,
+                     .red = w.normal(false).harder(true), .warn = w.normal(warning_hidden).practice(warning_shown)});
             platform_turn(w, -40, 95);
             w.ochered = 0;
         }
@@ -158,7 +173,7 @@ void add_47_to_80(Timeline& t) {
         w.state = 7;
     });
     t.spawner("61 to 71 s: skull pairs at the soul's height", win("(61.0, 71.0]"), Clock::spawntimer2,
-              by_mode(1.15, 1.2), [](main_wave& w) {
+              by_mode(1.15, 1.2).hard(1.0), [](main_wave& w) {
         const double sy = w.soul_pos().y;
         w.VB({.start = {-400, sy}, .target = {-260, sy}, .a0 = 90, .a1 = -90, .scale = {1.5, 2}, .lifetime = 5.0,
               .speed = 0.8, .holdfire = 0.4, .firespeed = 0.4, .shake = {10, 10}});
@@ -180,8 +195,16 @@ void add_47_to_80(Timeline& t) {
              {.at = {b.boxx + b.boxw / 2 - 2, b.boxy - b.boxh / 2 + 4}, .mode = 0, .siz = 20, .xspeed = -150});
         bone(w, "bone_scaling", w.AL,
              {.at = {b.boxx - b.boxw / 2 + 2, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = 20, .xspeed = 150});
-        plat(w, {b.boxx - b.boxw / 2 - 25, b.boxy + 22}, {150, 0});
-        plat(w, {b.boxx + b.boxw / 2 + 25, b.boxy - 22}, {-150, 0});
+        const char* scene = w.normal("plat").harder("plat_2");
+        plat(w, {b.boxx - b.boxw / 2 - 25, b.boxy + 22}, {150, 0}, {1, 1}, scene);
+        plat(w, {b.boxx + b.boxw / 2 + 25, b.boxy - 22}, {-150, 0}, {1, 1}, scene);
+    });
+    t.window("60 to 71 s: the camera sways (hard)", win("(60.0, 71.0)"), [](main_wave& w) {
+        // From the 360 degrees of 46.6 s the first second turns back through nearly a whole turn.
+        if (hardmode* h = w.hard()) h->ease_rotation(20 * std::cos(2 * w.timer), 4);
+    });
+    t.window("71 to 73 s: the camera comes upright (hard)", win("(71.0, 73.0)"), [](main_wave& w) {
+        if (hardmode* h = w.hard()) h->ease_rotation(0, 6);
     });
     t.chain("70.5 to 73.25 s: the figures swap", {
         step_link("70.5 s: kelvo sweats", win("(70.5, 71.0)"), state_at_most(7), [](main_wave& w) {
@@ -206,6 +229,7 @@ void add_47_to_80(Timeline& t) {
             w.frame_of(w.kelvo, "head", 0);
             w.soul_mode(0, true);
             w.state = 11;
+            if (hardmode* h = w.hard()) h->camera_zoom({1.5, 1.5}, 1.5);
         }),
     });
     t.window("73.25 to 74 s: the box back to 155", win("[73.25, 74.0]"), [](main_wave& w) {
@@ -219,11 +243,12 @@ void add_47_to_80(Timeline& t) {
     t.chain("73.5 and 74 s: side knives and the knife wall", {
         step_link("73.5 s: the side knives", win("above 73.5"), state_at_most(11), [](main_wave& w) {
             const double sy = w.soul_pos().y;
-            const bool red = w.by_mode(true, false);
+            const bool red = w.normal(true).practice(false);
+            const bool warn = w.normal(warning_shown).harder(warning_hidden);
             w.knife({.start = {-320, sy}, .target = {-320, sy}, .a0 = -90, .a1 = -90, .scale = {-2, 2}, .red = red,
-                     .warn = warning_shown});
+                     .warn = warn});
             w.knife({.start = {320, sy}, .target = {320, sy}, .a0 = 90, .a1 = 90, .scale = {-2, 2}, .red = red,
-                     .warn = warning_shown});
+                     .warn = warn});
             w.each<knife>(w.nib, {"Knife"}, [](knife& k) {
                 if (k.timer < 1) {
                     k.speed = 150;

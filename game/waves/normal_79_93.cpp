@@ -9,6 +9,7 @@
 #include "game/attacks/knife2.h"
 #include "game/battle/figure.h"
 #include "game/shell/global_script.h"
+#include "game/waves/hardmode.h"
 #include "game/waves/main_wave.h"
 #include "game/waves/normal_mode.h"
 
@@ -44,7 +45,7 @@ void ring_knives(main_wave& w, const SoulRing& ring, bool red) {
     for (const RingKnife& k : ring.knives) {
         const KnifeArgs a{.start = s + k.offset, .target = s + k.offset, .a0 = k.angle, .a1 = k.angle,
                           .scale = {2, 2}, .boost = ring.boost, .tboost = ring.tboost, .speed = ring.speed,
-                          .red = red, .warn = warning_shown, .alpha = ring.alpha};
+                          .red = red, .warn = w.normal(warning_shown).extreme(warning_hidden), .alpha = ring.alpha};
         if (ring.in_al) w.knifeAL(a);
         else w.knife(a);
     }
@@ -64,7 +65,8 @@ struct SideKnife {
 void side_knives(main_wave& w, const std::vector<SideKnife>& knives, bool red) {
     for (const SideKnife& k : knives)
         w.knife({.start = k.start, .target = k.target, .a0 = k.a0, .a1 = k.a1, .scale = {k.sx, 2}, .boost = 400,
-                 .tboost = k.tboost, .speed = k.speed, .red = red, .warn = warning_shown, .alpha = k.alpha});
+                 .tboost = k.tboost, .speed = k.speed, .red = red,
+                 .warn = w.normal(warning_shown).extreme(warning_hidden), .alpha = k.alpha});
 }
 
 // 83.2 s: from the right and from below.
@@ -134,7 +136,8 @@ void knife_lines(main_wave& w, std::initializer_list<KnifeLine> lines, int count
     for (const KnifeLine& r : lines)
         for (int k = 0; k < count; ++k)
             straight_knife(w, w.AL, {.at = r.first + r.step * double(k), .scale = {-2, 2}, .rotation = r.rotation,
-                                     .speed = r.speed, .warn = warning_hidden});
+                                     .speed = r.speed, .warn = warning_hidden,
+                                     .all_red = w.normal(false).harder(true)});
 }
 
 // 90 to 93 s: one straight knife from a point beside the box, in a random direction
@@ -143,7 +146,8 @@ void spray_knife(main_wave& w, Vec2 point, double lo, double hi) {
     const double r = w.rng.randf_range(lo, hi);
     const Vec2 d{std::cos(deg_to_rad(r + 90)), std::sin(deg_to_rad(r + 90))};
     straight_knife(w, w.nib, {.at = point - d * 50.0, .scale = {2, 2}, .rotation = r, .speed = d * 25.0,
-                              .warn = warning_shown, .lifetime = 4.0, .alpha = 0, .aspeed = 0.4, .vosn = true});
+                              .warn = w.normal(warning_shown).extreme(warning_hidden), .lifetime = 4.0, .alpha = 0,
+                              .aspeed = 0.4, .vosn = true, .all_red = w.normal(false).harder(true)});
 }
 
 }  // namespace
@@ -154,46 +158,49 @@ void add_79_to_93(Timeline& t) {
     t.step("79.4 s: knives close about the soul", win("from 79.4"), state_is(14), [](main_wave& w) {
         w.frame_of(w.veyra, "head", 1);
         eye_glint(w, w.battle, {6, -126});
-        ring_knives(w, kCloseDiagonals, w.by_mode(true, false));
+        ring_knives(w, kCloseDiagonals, w.normal(true).practice(false));
         w.state += 1;
     });
     t.step("79.9 s: eight knives far about the soul", win("from 79.9"), state_is(15), [](main_wave& w) {
-        ring_knives(w, kFarEight, false);
+        ring_knives(w, kFarEight, w.normal(false).harder(true));
         w.state += 1;
     });
     t.step("80.4 s: knives left and right", win("from 80.4"), state_is(16), [](main_wave& w) {
-        ring_knives(w, kFarSides, false);
+        ring_knives(w, kFarSides, w.normal(false).harder(true));
         w.state += 1;
     });
     t.step("80.8 s: knives above and below", win("from 80.8"), state_is(17), [](main_wave& w) {
-        ring_knives(w, kFarAboveBelow, false);
+        ring_knives(w, kFarAboveBelow, w.normal(false).harder(true));
         w.state += 1;
     });
     t.step("81.2 s: knives on four sides", win("from 81.2"), state_is(18), [](main_wave& w) {
-        ring_knives(w, kFarFour, false);
+        ring_knives(w, kFarFour, w.normal(false).harder(true));
         w.state += 1;
     });
     t.step("81.6 s: knives on four diagonals", win("from 81.6"), state_is(19), [](main_wave& w) {
-        ring_knives(w, kFarDiagonals, false);
+        ring_knives(w, kFarDiagonals, w.normal(false).harder(true));
         w.state += 1;
     });
     t.step("82.2 s: straight knives slide through the box", win("from 82.2"), state_is(20), [](main_wave& w) {
+        const bool red = w.normal(false).harder(true);
         for (double y : {-20.0, -85.0, -150.0})
-            straight_knife(w, w.AL, {.at = {-38, y}, .scale = {2, -2.3}, .rotation = 90, .speed = {0, 15}});
+            straight_knife(w, w.AL,
+                           {.at = {-38, y}, .scale = {2, -2.3}, .rotation = 90, .speed = {0, 15}, .all_red = red});
         for (double y : {150.0, 215.0, 280.0})
-            straight_knife(w, w.AL, {.at = {38, y}, .scale = {2, -2.3}, .rotation = 270, .speed = {0, -15}});
+            straight_knife(w, w.AL,
+                           {.at = {38, y}, .scale = {2, -2.3}, .rotation = 270, .speed = {0, -15}, .all_red = red});
         w.state = 21;
     });
     t.step("83.2 s: knives from the right and below", win("from 83.2"), state_is(21), [](main_wave& w) {
-        side_knives(w, knives_from_right_and_below(w.G()), false);
+        side_knives(w, knives_from_right_and_below(w.G()), w.normal(false).harder(true));
         w.state = 22;
     });
     t.step("84 s: knives from the left and above", win("from 84.0"), state_is(22), [](main_wave& w) {
-        side_knives(w, knives_from_left_and_above(w.G()), false);
+        side_knives(w, knives_from_left_and_above(w.G()), w.normal(false).harder(true));
         w.state = 23;
     });
     t.step("84.6 s: knives from the compass points", win("from 84.6"), state_is(23), [](main_wave& w) {
-        side_knives(w, kCompassKnives, w.by_mode(true, false));
+        side_knives(w, kCompassKnives, w.normal(true).practice(false));
         w.state = 24;
     });
     t.step("85.6 s: four lines of nine straight knives", win("from 85.6"), state_is(24), [](main_wave& w) {
@@ -207,11 +214,14 @@ void add_79_to_93(Timeline& t) {
         if (w.kelvo) w.kelvo->position.x = toward(w.kelvo->position.x, 120.0, w.dt, 10);
     });
     t.step("87.4 s: skulls from the corners", win("from 87.4"), state_is(25), [](main_wave& w) {
+        hardmode* h = w.hard();
+        if (h) h->set_zoom({3, 3});
         for (const VBArgs& v : kCornerSkulls) w.VB(v);
         if (w.kelvo) w.kelvo->anim = -1;
         w.frame_of(w.kelvo, "torso", 1);
         w.frame_of(w.kelvo, "head", 8);
         w.state = 26;
+        if (h) h->camera_zoom({1.5, 1.5}, 1.0);
     });
     t.step("88.4 s: four lines of six straight knives", win("from 88.4"), state_is(26), [](main_wave& w) {
         if (w.kelvo) w.kelvo->anim = 0;
@@ -229,11 +239,14 @@ void add_79_to_93(Timeline& t) {
         if (w.tolv) w.tolv->position.x = toward(w.tolv->position.x, -130.0, w.dt, 8);
     });
     t.step("89.2 s: skulls from the sides", win("from 89.2"), state_is(27), [](main_wave& w) {
+        hardmode* h = w.hard();
+        if (h) h->set_zoom({3, 3});
         if (w.tolv) w.tolv->anim = -1;
         w.frame_of(w.tolv, "head", 4);
         w.frame_of(w.tolv, "torso", 1);
         for (const VBArgs& v : kSideSkulls) w.VB2(v);
         w.state = 28;
+        if (h) h->camera_zoom({1.5, 1.5}, 1.0);
     });
     t.step("90 s: tolv's idle pose", win("from 90.0"), state_is(28), [](main_wave& w) {
         if (w.tolv) w.tolv->anim = 0;

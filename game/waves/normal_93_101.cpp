@@ -11,25 +11,34 @@
 #include "game/attacks/knife2.h"
 #include "game/battle/figure.h"
 #include "game/shell/global_script.h"
+#include "game/waves/hardmode.h"
 #include "game/waves/main_wave.h"
 #include "game/waves/normal_mode.h"
 
 namespace qm::game {
 
 namespace {
-// A volley knife: rotation r at a position; the step gives its speed S.
+// A volley knife: rotation r at a position; the step gives its speed S. `red`
+// tints its picture, `all_red` the whole knife.
 struct VolleyKnife {
     double r;
     Vec2 at;
 };
 
-void volley(main_wave& w, double S, const std::vector<VolleyKnife>& knives, bool red = false) {
+void volley(main_wave& w, double S, const std::vector<VolleyKnife>& knives, bool red, bool all_red) {
     for (const VolleyKnife& k : knives) {
         const Vec2 d{std::cos(deg_to_rad(k.r + 90)), std::sin(deg_to_rad(k.r + 90))};
         straight_knife(w, w.nib, {.at = k.at, .scale = {-2, 2}, .rotation = k.r, .speed = d * S,
-                                  .warn = warning_shown, .lifetime = 3.0, .red = red});
+                                  .warn = w.normal(warning_shown).extreme(warning_hidden), .lifetime = 3.0, .red = red,
+                                  .all_red = all_red});
     }
 }
+// 93.4 to 95.7 s: the volleys at the shrinking box, red as a whole in the hard and extreme modes.
+void volley(main_wave& w, double S, const std::vector<VolleyKnife>& knives) {
+    volley(w, S, knives, false, w.normal(false).harder(true));
+}
+// 96.1 to 96.3 s: one red knife.
+void red_knife(main_wave& w, const VolleyKnife& k) { volley(w, 150, {k}, w.normal(true).practice(false), false); }
 
 // The volley tables, positions from the box fields at the moment of the step.
 // 93.4 s: eight knives at the box.
@@ -90,9 +99,10 @@ void jitter(main_wave& w, Node2D& ring) {
 
 void add_93_to_101(Timeline& t) {
     t.step("93 s: the spray turns red and flies back", win("from 93.0"), state_is(29), [](main_wave& w) {
+        if (hardmode* h = w.hard()) h->camera_zoom({1, 1}, 1.5);
         w.frame_of(w.veyra, "head", 2);
         eye_glint(w, w.battle, {-8, -132});
-        const bool red = w.by_mode(true, false);
+        const bool red = w.normal(true).practice(false);
         w.each<knife2>(w.nib, {"Knife2"}, [&](knife2& k) {
             if (Node2D* warning = dynamic_cast<Node2D*>(k.child(0))) warning->hide();
             if (red) make_red(k);
@@ -138,17 +148,17 @@ void add_93_to_101(Timeline& t) {
     });
     t.step("96.1 s: one knife from above", win("from 96.1"), state_is(36), [](main_wave& w) {
         const GlobalScript& b = w.G();
-        volley(w, 150, {{0, {b.boxx + 15, b.boxy - 335}}}, w.by_mode(true, false));
+        red_knife(w, {0, {b.boxx + 15, b.boxy - 335}});
         w.state = 37;
     });
     t.step("96.2 s: one knife from the right", win("from 96.2"), state_is(37), [](main_wave& w) {
         const GlobalScript& b = w.G();
-        volley(w, 150, {{90, {b.boxx + 335, b.boxy + 15}}}, w.by_mode(true, false));
+        red_knife(w, {90, {b.boxx + 335, b.boxy + 15}});
         w.state = 38;
     });
     t.step("96.3 s: one knife from below", win("from 96.3"), state_is(38), [](main_wave& w) {
         const GlobalScript& b = w.G();
-        volley(w, 150, {{180, {b.boxx - 15, b.boxy + 335}}}, w.by_mode(true, false));
+        red_knife(w, {180, {b.boxx - 15, b.boxy + 335}});
         w.state = 39;
     });
     t.window("96.7 to 97.4 s: the box shrinks to 20, veyra fades", win("[96.7, 97.4)"), [](main_wave& w) {
@@ -162,12 +172,15 @@ void add_93_to_101(Timeline& t) {
         w.state = 40;
     });
     t.step("97.7 s: the knife ring", win("from 97.7"), state_is(40), [](main_wave& w) {
-        const bool white = w.by_mode(false, true);
+        const bool white = w.normal(false).practice(true);
         w.knife_ring.set(w.make_into<Node2D>("knife_krug", w.nib, [&](Node2D& r) {
             r.position = {w.G().boxx, w.G().boxy};
             if (white) r.modulate = Color(1, 1, 1, 1);
         }));
         w.state = 41;
+        // The hard mode holds the rest of this frame for 2.1 s, then zooms in.
+        if (hardmode* h = w.hard()) return pause_then(2.1, [h] { h->camera_zoom({2, 2}, 0.4); });
+        return Pause{};
     });
     t.window("97.71 to 99.2 s: the knife ring closes in", win("[97.71, 99.2)"), [](main_wave& w) {
         Node2D* r = w.knife_ring.get();

@@ -7,9 +7,11 @@
 #include "engine/core/toward.h"
 #include "engine/input/input.h"
 #include "game/attacks/bone_scaling.h"
+#include "game/attacks/straight_bullet.h"
 #include "game/battle/figure.h"
 #include "game/battle/player.h"
 #include "game/shell/global_script.h"
+#include "game/waves/hardmode.h"
 #include "game/waves/main_wave.h"
 #include "game/waves/normal_mode.h"
 
@@ -84,10 +86,11 @@ void release(main_wave& w) {
     Node2D* mov = plain_sprite(w, "mov_texture", w.battle, {0, 70});
     if (mov) mov->z_index = 4;
     w.mov_texture.set(mov);
+    if (hardmode* h = w.hard()) h->tint_box(Color::rgb8(58, 0, 255), 2.0);
 }
 
 // 33.5 s: the bone ring about the box centre.
-void build_ring(main_wave& w) {
+Pause build_ring(main_wave& w) {
     auto ring = std::make_unique<Node2D>("ring");
     ring->position = {w.G().boxx, w.G().boxy};
     ring->modulate.a = 0;
@@ -104,6 +107,9 @@ void build_ring(main_wave& w) {
     }
     w.state = 5;
     if (r) r->modulate.a = 1;
+    // The hard mode holds the rest of this frame for 6 s, then turns the view upside down.
+    if (hardmode* h = w.hard()) return pause_then(6.0, [h] { h->camera_rotation(180, 1.5); });
+    return {};
 }
 
 template <class F>
@@ -122,8 +128,8 @@ void aimed_skull(main_wave& w) {
                              : Vec2{double(w.rng.randi_range(60, 260)), double(w.rng.randi_range(-200, 200))};
     const Vec2 s = w.soul_pos();
     const double aim = kDeg * std::atan2(s.y - target.y, s.x - target.x);
-    w.VB2({.start = start, .target = target, .a0 = aim + 90, .a1 = aim - 90, .scale = {1, 2}, .holdfire = 0.6,
-           .firespeed = 0.6, .shake = {8, 15}});
+    w.VB2({.start = start, .target = target, .a0 = aim + 90, .a1 = aim - 90,
+           .scale = w.normal(Vec2{1, 2}).hard(Vec2{0.3, 2}), .holdfire = 0.6, .firespeed = 0.6, .shake = {8, 15}});
 }
 }  // namespace
 
@@ -189,11 +195,23 @@ void add_intro_to_59(Timeline& t) {
               [](main_wave& w) {
         if (Node2D* m = w.mov_texture.get()) m->modulate.a = m->modulate.a == 1 ? 0 : 1;
     });
+    t.window("20 to 36 s: the box spins and winds back (hard)", win("(20.0, 36.0)"), [](main_wave& w) {
+        if (!w.hard()) return;
+        double& r = w.G().boxr;
+        if (w.mus < 32.0) r -= 90 * w.dt;
+        else if (w.mus < 35.5) r = toward(r, 0.0, w.dt, 6);  // back through every turn it made
+        else r = 0;
+    });
     t.spawner("20 to 25 s: skulls from above", win("(20.0, 25.0)"), Clock::spawntimer, 0.15,
               [](main_wave& w) { w.VB(kSkullFromAbove); });
-    t.spawner("20 to 25 s: knife and bone pairs", win("(20.0, 25.0)"), Clock::spawntimer2, 0.55, [](main_wave& w) {
+    t.spawner("20 to 25 s: knife and bone pairs", win("(20.0, 25.0)"), Clock::spawntimer2,
+              normally(0.55).hard(0.4), [](main_wave& w) {
         const KnifeBoneTurn& turn = kKnifeBoneTurns[w.ochered == 0 ? 0 : 1];
-        for (const KnifeArgs& k : turn.knives) w.knife(k);
+        for (KnifeArgs k : turn.knives) {
+            k.red = w.normal(false).harder(true);
+            k.warn = w.normal(warning_shown).extreme(warning_hidden);
+            w.knife(k);
+        }
         bone(w, "bone_scaling2", w.AL, turn.orange);
         bone(w, "bone_scaling", w.AL, turn.cyan);
         w.ochered = w.ochered == 0 ? 1 : 0;
@@ -206,11 +224,12 @@ void add_intro_to_59(Timeline& t) {
         w.VB(kCornerSkulls[0]);
         w.VB2(kCornerSkulls[1]);
     });
-    t.spawner("26.5 to 32 s: bullets from the box sides", win("(26.5, 32.0)"), Clock::spawntimer2, 0.5,
-              [](main_wave& w) {
+    t.spawner("26.5 to 32 s: bullets from the box sides", win("(26.5, 32.0)"), Clock::spawntimer2,
+              normally(0.5).hard(0.4), [](main_wave& w) {
         const GlobalScript& b = w.G();
-        bullet(w, {b.boxx + b.boxw / 2 + 10, b.boxy - 21}, {-12, 0}, {-2, 2});
-        bullet(w, {b.boxx - b.boxw / 2 - 10, b.boxy + 40}, {12, 0}, {-2, 2}, 180);
+        for (bullet1* shot : {bullet(w, {b.boxx + b.boxw / 2 + 10, b.boxy - 21}, {-12, 0}, {-2, 2}),
+                              bullet(w, {b.boxx - b.boxw / 2 - 10, b.boxy + 40}, {12, 0}, {-2, 2}, 180)})
+            if (shot && w.extreme()) whole_red(*shot);
     });
     t.step("32.5 s: the soul turns orange", win("(32.5, 33.0)"), state_is(3), [](main_wave& w) {
         if (w.player) w.player->maxspeed = 150;
@@ -222,20 +241,22 @@ void add_intro_to_59(Timeline& t) {
         if (w.veyra) w.veyra->position.x = toward(w.veyra->position.x, 375.0, w.dt, 10);
         if (w.tolv) w.tolv->position.x = toward(w.tolv->position.x, 0.0, w.dt, 10);
     });
-    t.step("33.5 s: the bone ring", win("(33.5, 34.0]"), state_is(4), [](main_wave& w) { build_ring(w); });
+    t.step("33.5 s: the bone ring", win("(33.5, 34.0]"), state_is(4), [](main_wave& w) { return build_ring(w); });
     t.window("33.6 to 46.6 s: the ring turns and grows, aimed skulls", win("(33.6, 46.6)"), [](main_wave& w) {
         // 39.5 to 45.5 s: aimed skulls
-        if (w.in(win("(39.5, 45.5)")) && exceeds(w.spawntimer, w.by_mode(0.9, 1.0))) {
+        if (w.in(win("(39.5, 45.5)")) && exceeds(w.spawntimer, w.normal(0.9).practice(1.0).hard(0.66))) {
             aimed_skull(w);
             w.spawntimer = 0;
         }
         // the ring turns
-        if (Node2D* r = w.ring.get()) r->rotation_degrees += 90 * w.dt;
+        if (Node2D* r = w.ring.get()) r->rotation_degrees += w.normal(90.0).hard(180.0) * w.dt;
         // a chain over the ring's bones: grow, reach out, shrink
         if (w.mus < 35.6) {
-            each_ring_bone(w, [&](BoneScaling& b) { b.siz = 30 + (w.mus - 33.6) * 50; });
+            const double from = w.normal(30.0).hard(35.0);
+            each_ring_bone(w, [&](BoneScaling& b) { b.siz = from + (w.mus - 33.6) * 50; });
         } else if (w.in(win("(39.5, 40.5]"))) {
-            each_ring_bone(w, [&](BoneScaling& b) { b.siz = toward(b.siz, 90.0, w.dt, 5); });
+            const double out = w.normal(90.0).hard(100.0);
+            each_ring_bone(w, [&](BoneScaling& b) { b.siz = toward(b.siz, out, w.dt, 5); });
         } else if (w.in(win("(45.5, 46.5]"))) {
             each_ring_bone(w, [&](BoneScaling& b) { b.siz = toward(b.siz, 0.0, w.dt, 3); });
         }
@@ -258,6 +279,7 @@ void add_intro_to_59(Timeline& t) {
         w.frame_of(w.veyra, "head", 1);
         w.ochered = 0;
         w.state = 6;
+        if (hardmode* h = w.hard()) h->camera_rotation(360, 1);
     });
     t.window("46.5 to 47.5 s: the box widens, the figures swap", win("(46.5, 47.5]"), [](main_wave& w) {
         GlobalScript& b = w.G();
@@ -270,7 +292,8 @@ void add_intro_to_59(Timeline& t) {
     t.spawner("47 to 58 s: floor bones", win("(47.0, 58.0)"), Clock::spawntimer, 0.14, [](main_wave& w) {
         const GlobalScript& b = w.G();
         bone(w, "bone_scaling", w.AL,
-             {.at = {b.boxx + b.boxw / 2 + 10, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = 21, .xspeed = -125});
+             {.at = {b.boxx + b.boxw / 2 + 10, b.boxy + b.boxh / 2 - 4}, .mode = 2, .siz = w.normal(21.0).hard(26.0),
+              .xspeed = -125});
     });
 }
 

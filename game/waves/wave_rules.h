@@ -232,7 +232,8 @@ public:
     }
     template <class F>
     void window(std::string row, Window w, F f) {
-        rule(std::move(row), [w, e = effect_for<W>(std::move(f))](W& wave) { return w.holds(wave.mus) ? e(wave) : Pause{}; });
+        rule(std::move(row),
+             [w, e = effect_for<W>(std::move(f))](W& wave) { return w.holds(wave.mus) ? e(wave) : Pause{}; });
     }
     template <class F>
     void step(std::string row, Window w, StateIs s, F f) {

@@ -43,6 +43,11 @@ void make_red(knife2& k) {
     k.add_to_group("Red");
 }
 
+void whole_red(Node2D& n, double opacity) {
+    n.modulate = Color(1, 0, 0, opacity);
+    n.add_to_group("Red");
+}
+
 knife* direct_knife(wave_frame& w, Node2D* layer, const DirectKnife& a) {
     return w.make_into<knife>("knife1", layer, [&](knife& k) {
         k.position = a.start;
@@ -59,6 +64,7 @@ knife* direct_knife(wave_frame& w, Node2D* layer, const DirectKnife& a) {
         if (a.group) k.add_to_group(a.group);
         k.tboost = a.tboost;
         k.timer = a.timer;
+        k.warn = a.warning;
     });
 }
 
@@ -105,6 +111,7 @@ knife2* straight_knife(wave_frame& w, Node2D* layer, const Knife2Args& a) {
         k.aspeed = a.aspeed;
         k.VOSN = a.vosn;
         if (a.red) make_red(k);
+        if (a.all_red) whole_red(k, k.modulate.a);
     });
 }
 
@@ -117,8 +124,8 @@ bullet1* bullet(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale, double rotation)
     });
 }
 
-platform* plat(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale) {
-    return w.make_into<platform>("plat", w.AL, [&](platform& p) {
+platform* plat(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale, const char* scene) {
+    return w.make_into<platform>(scene, w.AL, [&](platform& p) {
         p.position = at;
         p.speed = speed;
         p.scale = scale;

@@ -36,12 +36,16 @@ struct DirectKnife {
     bool red = false;
     const char* group = nullptr;
     double tboost = 1;
-    double timer = 0;  // below zero delays the launch
+    double timer = 0;      // below zero delays the launch
+    bool warning = true;   // the knife's own warn: its flashing warning once it flies
 };
 knife* direct_knife(wave_frame& w, Node2D* layer, const DirectKnife& a);
 // The red look and group of a knife (main sprite tinted (1, 0, 0), "Red").
 void make_red(knife& k);
 void make_red(knife2& k);
+
+// An attack tinted pure red as a whole (its children too), at an opacity, in "Red".
+void whole_red(Node2D& n, double opacity = 1);
 
 // How a bone is painted: orange (hurts while still), cyan (hurts while moving).
 enum class Paint { none, orange, cyan };
@@ -73,15 +77,16 @@ struct Knife2Args {
     double alpha = -1;    // below zero keeps its opacity
     double aspeed = 0;    // opacity per second
     bool vosn = false;
-    bool red = false;
+    bool red = false;      // its picture tinted red, in "Red"
+    bool all_red = false;  // the whole knife tinted red at its opacity, in "Red"
 };
 knife2* straight_knife(wave_frame& w, Node2D* layer, const Knife2Args& a);
 
 // "bullet1" into AL (speed in the bullet's own units).
 bullet1* bullet(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale, double rotation = 0);
 
-// "plat" into AL.
-platform* plat(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale = {1, 1});
+// "plat" (or the second platform scene "plat_2") into AL.
+platform* plat(wave_frame& w, Vec2 at, Vec2 speed, Vec2 scale = {1, 1}, const char* scene = "plat");
 
 // A plain sprite with a texture from the table.
 Node2D* plain_sprite(wave_frame& w, const char* texture, Node* parent, Vec2 at);

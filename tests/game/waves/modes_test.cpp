@@ -203,7 +203,8 @@ TEST_P(Soak, TheWholeSongRunsTheSameTwiceAndLeavesNothingBehind) {
         r.run_to(205.3);
         r.step(60 * 4);
         EXPECT_EQ(r.beaten, 1);
-        EXPECT_EQ(r.scene_requests, (std::vector<int>{0}));
+        // The extreme win, cheat-free, asks for the congratulations.
+        EXPECT_EQ(r.scene_requests, (std::vector<int>{GetParam() == 2 ? 10 : 0}));
         t = trace(r);
         std::weak_ptr<void> battle = r.root->life();
         r.root->queue_free();
@@ -214,4 +215,4 @@ TEST_P(Soak, TheWholeSongRunsTheSameTwiceAndLeavesNothingBehind) {
     EXPECT_EQ(traces[0], traces[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainTimelineModes, Soak, ::testing::Values(0, 1, 11, 14));
+INSTANTIATE_TEST_SUITE_P(MainTimelineModes, Soak, ::testing::Values(0, 1, 2, 3, 11, 14));

@@ -1,6 +1,6 @@
 // The main battle as the real game starts it: booted, asked for scene 1 with
 // the mode's choices set on the run state, with its real resources and song,
-// from the intro to the win and the request of the main menu.
+// from the intro to the win and the request of the next scene.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -30,6 +30,7 @@ struct ModeCase {
     int hp;  // what the mode chooser writes before it asks for the battle
     const char* wave;
     bool mirrored;
+    int after;  // the scene the win asks for
 };
 
 void PrintTo(const ModeCase& m, std::ostream* os) { *os << "mode " << m.code; }
@@ -56,7 +57,7 @@ main_wave* wave_of(in_battle& b) {
 
 }  // namespace
 
-TEST_P(RealBattle, RunsFromItsIntroToItsWinAndAsksForTheMenu) {
+TEST_P(RealBattle, RunsFromItsIntroToItsWinAndAsksForItsNextScene) {
     const ModeCase& m = GetParam();
     d.boot();
     auto* gs = d.get<GlobalScript>("GlobalScript");
@@ -92,14 +93,16 @@ TEST_P(RealBattle, RunsFromItsIntroToItsWinAndAsksForTheMenu) {
     EXPECT_FALSE(gs->isdead);
     EXPECT_FALSE(battle->cheat);
     for (int i = 0; i < 60 * 4 && requests.empty(); ++i) d.step();
-    EXPECT_EQ(requests, (std::vector<int>{0}));
+    EXPECT_EQ(requests, (std::vector<int>{m.after}));
 }
 
 INSTANTIATE_TEST_SUITE_P(MainBattleModes, RealBattle,
-                         ::testing::Values(ModeCase{0, 150, "practice_mode", false},
-                                           ModeCase{1, 92, "normal_mode", false},
-                                           ModeCase{11, 20, "normal_mode", false},
-                                           ModeCase{14, 120, "normal_mode", true}),
+                         ::testing::Values(ModeCase{0, 150, "practice_mode", false, 0},
+                                           ModeCase{1, 92, "normal_mode", false, 0},
+                                           ModeCase{2, 1, "extreme_mode", false, 10},
+                                           ModeCase{3, 100, "hardmode", false, 0},
+                                           ModeCase{11, 20, "normal_mode", false, 0},
+                                           ModeCase{14, 120, "normal_mode", true, 0}),
                          [](const auto& info) { return "code_" + std::to_string(info.param.code); });
 
 // Every song the settings can choose outlasts the finale's last step at 203.0 s.

@@ -2,12 +2,16 @@
 // shared spawn clocks, chains, waits that suspend the rest of a frame, the
 // removal on a death and the song's end.
 #include <algorithm>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/node2d.h"
+#include "game/waves/hardmode.h"
 #include "game/waves/no_attack0.h"
+#include "game/waves/normal_mode.h"
 #include "tests/game/waves/wave_fixture.h"
 
 using namespace qm;
@@ -258,5 +262,20 @@ TEST(OtherBattlesTimeline, StepsAtASongTimeCompareAsTheirTimelineSays) {
         w->log.clear();
         d.step();
         EXPECT_EQ(w->log, c.next);
+    }
+}
+
+// Edits find a rule by its label, so a label names one rule of its span, and
+// it says the rule's song time and what it does.
+TEST(TimelineLabels, AreUniqueInTheirSpanAndStartWithASongTime) {
+    const std::regex song_time(R"(^\d+(\.\d+)?( (to|and) \d+(\.\d+)?)? s: \S)");
+    for (const auto& t : {main_timeline(), hard_timeline()}) {
+        for (const Span& span : t->spans()) {
+            std::set<std::string> seen;
+            for (const Rule& r : span.rules) {
+                EXPECT_TRUE(seen.insert(r.row).second) << "\"" << r.row << "\" twice in " << span.name;
+                EXPECT_TRUE(std::regex_search(r.row, song_time)) << r.row;
+            }
+        }
     }
 }
