@@ -6,7 +6,6 @@
 #include "game/attacks/attack_index.h"
 #include "game/battle/disintegration.h"
 #include "game/battle/gameisover.h"
-#include "game/battle/idle_wave.h"
 #include "game/battle/pglow.h"
 #include "game/battle/subtitles_for_song.h"
 #include "game/music/songs.h"
@@ -33,11 +32,6 @@ void add_common_battle_resources(ResourceTable& t) {
 }
 
 void fill_battle_resources(ResourceTable& t) {
-    // A mode without a timeline of its own yet runs the idle wave; the
-    // timelines registered below take the names they have.
-    for (const char* w : {"normal_mode", "practice_mode", "extreme_mode", "hardmode"})
-        t.set_scene(w, [] { return std::make_unique<idle_wave>(); });
-
     add_common_battle_resources(t);
     t.set_scene("gameisover", [] { return std::make_unique<gameisover>(); });
     t.set_scene("kelvo_death", [] { return make_dust_scene("kelvo"); });
