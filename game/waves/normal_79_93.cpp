@@ -161,26 +161,25 @@ void add_79_to_93(Timeline& t) {
         ring_knives(w, kCloseDiagonals, w.normal(true).practice(false));
         w.state += 1;
     });
-    t.step("79.9 s: eight knives far about the soul", win("from 79.9"), state_is(15), [](main_wave& w) {
-        ring_knives(w, kFarEight, w.normal(false).harder(true));
-        w.state += 1;
-    });
-    t.step("80.4 s: knives left and right", win("from 80.4"), state_is(16), [](main_wave& w) {
-        ring_knives(w, kFarSides, w.normal(false).harder(true));
-        w.state += 1;
-    });
-    t.step("80.8 s: knives above and below", win("from 80.8"), state_is(17), [](main_wave& w) {
-        ring_knives(w, kFarAboveBelow, w.normal(false).harder(true));
-        w.state += 1;
-    });
-    t.step("81.2 s: knives on four sides", win("from 81.2"), state_is(18), [](main_wave& w) {
-        ring_knives(w, kFarFour, w.normal(false).harder(true));
-        w.state += 1;
-    });
-    t.step("81.6 s: knives on four diagonals", win("from 81.6"), state_is(19), [](main_wave& w) {
-        ring_knives(w, kFarDiagonals, w.normal(false).harder(true));
-        w.state += 1;
-    });
+    // 79.9 to 81.6 s: the rings 300 px out, red in the hard and extreme modes.
+    struct FarRing {
+        const char* label;
+        Window fires;
+        int state;
+        const SoulRing& ring;
+    };
+    static const FarRing kFarRings[] = {
+        {"79.9 s: eight knives far about the soul", win("from 79.9"), 15, kFarEight},
+        {"80.4 s: knives left and right", win("from 80.4"), 16, kFarSides},
+        {"80.8 s: knives above and below", win("from 80.8"), 17, kFarAboveBelow},
+        {"81.2 s: knives on four sides", win("from 81.2"), 18, kFarFour},
+        {"81.6 s: knives on four diagonals", win("from 81.6"), 19, kFarDiagonals},
+    };
+    for (const FarRing& far : kFarRings)
+        t.step(far.label, far.fires, state_is(far.state), [&far](main_wave& w) {
+            ring_knives(w, far.ring, w.normal(false).harder(true));
+            w.state += 1;
+        });
     t.step("82.2 s: straight knives slide through the box", win("from 82.2"), state_is(20), [](main_wave& w) {
         const bool red = w.normal(false).harder(true);
         for (double y : {-20.0, -85.0, -150.0})
