@@ -1,10 +1,12 @@
 // The frame's rule kinds on small timelines of their own: song windows,
 // shared spawn clocks, chains, waits that suspend the rest of a frame, the
-// removal on a death and the song's end.
+// removal on a death and the song's end; another battle's wave on the same
+// runtime; and the labels that edits find rules by.
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_player.h"
@@ -266,16 +268,37 @@ TEST(OtherBattlesTimeline, StepsAtASongTimeCompareAsTheirTimelineSays) {
 }
 
 // Edits find a rule by its label, so a label names one rule of its span, and
-// it says the rule's song time and what it does.
+// it says the rule's song time ("32.5 s: ", "20 to 25 s: ", "73.5 and 74 s: ")
+// and what it does.
+namespace {
+bool starts_with_a_song_time(std::string_view label) {
+    auto number = [&] {
+        std::size_t n = 0;
+        while (n < label.size() && (std::isdigit(static_cast<unsigned char>(label[n])) || label[n] == '.')) ++n;
+        label.remove_prefix(n);
+        return n > 0;
+    };
+    auto word = [&](std::string_view w) {
+        if (!label.starts_with(w)) return false;
+        label.remove_prefix(w.size());
+        return true;
+    };
+    if (!number()) return false;
+    if ((word(" to ") || word(" and ")) && !number()) return false;
+    return word(" s: ") && !label.empty();
+}
+}  // namespace
+
 TEST(TimelineLabels, AreUniqueInTheirSpanAndStartWithASongTime) {
-    const std::regex song_time(R"(^\d+(\.\d+)?( (to|and) \d+(\.\d+)?)? s: \S)");
     for (const auto& t : {main_timeline(), hard_timeline()}) {
         for (const Span& span : t->spans()) {
             std::set<std::string> seen;
             for (const Rule& r : span.rules) {
                 EXPECT_TRUE(seen.insert(r.row).second) << "\"" << r.row << "\" twice in " << span.name;
-                EXPECT_TRUE(std::regex_search(r.row, song_time)) << r.row;
+                EXPECT_TRUE(starts_with_a_song_time(r.row)) << r.row;
             }
         }
     }
+    EXPECT_FALSE(starts_with_a_song_time("12"));
+    EXPECT_FALSE(starts_with_a_song_time("13a s: x"));
 }
