@@ -1,7 +1,7 @@
 // The hard and extreme waves: the hard camera's start, track and tweens, the
 // box's spin and tint, the whole-song rules, a death under a running tween,
-// the extreme soul's colours and warning-free knives, each mode's win, and
-// the edits against the normal timeline, checked by their effect.
+// the extreme soul's colours and warning-free knives, its win with debug mode,
+// and the edits against the normal timeline, checked by their effect.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -149,7 +149,7 @@ TEST(HardDeath, FreesTheWaveAndItsTweensAndTheCameraKeepsItsMomentaryView) {
         Camera* cam = camera_of(r);
         const double rotation = cam->rotation_degrees;
         const Vec2 zoom = cam->zoom;
-        r.run_to(c.later);
+        r.step(int((c.later - c.die_at) * 60));  // the song slows to a halt under the game over
         EXPECT_EQ(cam->rotation_degrees, rotation);
         EXPECT_EQ(cam->zoom, zoom);
         if (c.die_at > 100) {
@@ -289,26 +289,17 @@ TEST_F(WaveTest, TheExtremeSoulIsWhiteUntilTheEndStepsAndNoKnifeEverWarns) {
     EXPECT_EQ(scene_requests, (std::vector<int>{10}));
 }
 
-TEST(ModeWins, EachModeEndsInItsScene) {
-    struct Case {
-        int code;
-        double debug_at;  // debug mode switched on then (below zero: never)
-        int scene;
-    };
-    for (const Case& c : {Case{kExtreme, 120.0, 0}, Case{kHard, -1, 0}}) {
-        SCOPED_TRACE(c.code);
-        BattleRun r;
-        r.open(c.code);
-        if (c.debug_at >= 0) {
-            r.run_to(c.debug_at);
-            r.g->debug_active.emit();
-            EXPECT_TRUE(r.root->cheat);
-        }
-        r.run_to(205.3);
-        r.step(60 * 4);
-        EXPECT_EQ(r.beaten, 1);
-        EXPECT_EQ(r.scene_requests, (std::vector<int>{c.scene}));
-    }
+// The other wins are the soak's: each mode's scene, the extreme's cheat-free win the congratulations.
+TEST(ExtremeWin, WithDebugModeSwitchedOnDuringTheRunEndsInTheMainMenu) {
+    BattleRun r;
+    r.open(kExtreme);
+    r.run_to(120.0);
+    r.g->debug_active.emit();
+    EXPECT_TRUE(r.root->cheat);
+    r.run_to(205.3);
+    r.step(60 * 4);
+    EXPECT_EQ(r.beaten, 1);
+    EXPECT_EQ(r.scene_requests, (std::vector<int>{0}));
 }
 
 // An edit against the normal timeline: what a reader sees at a song time in
