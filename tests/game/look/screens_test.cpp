@@ -25,9 +25,10 @@ protected:
         options = test::gl_game_options();
         if (!options) GTEST_SKIP() << test::gl_failure();
         d = std::make_unique<test::GameDriver>(*options);
-        // The language is chosen, as after a first launch.
+        // The language is chosen, as after a first launch; no touch controls over the picture.
         std::ofstream(d->data_dir() / "s_save") << R"({"record":"setting_save","is_lang_chosen":true,"language":)"
                                                << GetParam() << "}";
+        std::ofstream(d->data_dir() / "mbsave") << R"({"record":"mb_save","current_mode":0})";
         d->boot();
         d->step(3);
     }
@@ -40,6 +41,13 @@ protected:
         gs().change_scene.emit(scene);
         for (int i = 0; i < 300 && current() != name; ++i) d->step();
         return current() == name;
+    }
+    // Pixels brighter than dark grey in a part of the picture.
+    static int lit(const Image& img, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += img.at(x, y)[0] > 100 || img.at(x, y)[1] > 100 || img.at(x, y)[2] > 100;
+        return n;
     }
     Image shot(const std::string& file) {
         Image img = d->tree().service<RenderServer>()->screenshot();
@@ -58,7 +66,8 @@ protected:
 TEST_P(Screens, TheMainMenu) {
     ASSERT_TRUE(go_to(0, "main_menu")) << current();
     d->step(120);
-    shot("menu_" + lang() + ".png");
+    Image img = shot("menu_" + lang() + ".png");
+    EXPECT_GT(lit(img, 330, 200, 530, 370), 400) << "the main list is drawn";
 }
 
 TEST_P(Screens, APracticeBattle) {
@@ -70,7 +79,8 @@ TEST_P(Screens, APracticeBattle) {
     d->step();
     d->release_next("menu");
     d->step(150);
-    shot("battle_" + lang() + ".png");
+    Image img = shot("battle_" + lang() + ".png");
+    EXPECT_GT(lit(img, 170, 395, 700, 425), 400) << "the HUD is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Screens, ::testing::Values(0, 1));
