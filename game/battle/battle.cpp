@@ -68,7 +68,7 @@ Task battle::show_food() {
     co_await wait(*this, 2.0);
     if (food_fade) food_fade->kill();
     food_fade = create_tween();
-    food_fade->tween_ref(label->modulate.a, 0.0, 2.0)->set_trans(Trans::Expo)->set_ease(Ease::Out);
+    food_fade->tween_ref(label->modulate.a, 0.0, 2.0)->set_trans(food_fade_trans)->set_ease(Ease::Out);
 }
 
 void battle::process(double) {
@@ -96,7 +96,9 @@ void battle::go_an(int a) {
         start_death_rect();
         return;
     }
-    start_sequence(a == 1 && config->win_sequence ? config->win_sequence : config->death_sequence);
+    GlobalScript* g = GlobalScript::of(*this);
+    start_sequence(a == 1 && config->win_sequence ? config->win_sequence : config->death_sequence,
+                   g && g->s_save.game_over_type == 2);
 }
 
 void battle::start_death_rect() {
@@ -126,7 +128,7 @@ void battle::start_death_rect() {
     if (auto* d2 = get_node("darkness2")) d2->queue_free();
 }
 
-void battle::start_sequence(const char* name) {
+void battle::start_sequence(const char* name, bool darkness_point) {
     GlobalScript* g = GlobalScript::of(*this);
     auto* root = parent();
     auto* table = root ? root->get<ResourceTable>("res_preloader") : nullptr;
@@ -140,7 +142,7 @@ void battle::start_sequence(const char* name) {
     auto* darkness = get<Node2D>("darkness");
     if (darkness) {
         darkness->modulate.a = 0;
-        if (g->s_save.game_over_type == 2) {
+        if (darkness_point) {
             darkness->scale = {0, 0};
             darkness->position = s ? to_local(s->global_position()) : Vec2{};
         }

@@ -25,7 +25,7 @@ public:
     int lang_mode = 0;  // 0 English, 1 Russian
     std::shared_ptr<Tween> food_fade;
 
-    void go_an(int a = 0);
+    virtual void go_an(int a = 0);
     attacks* dispatcher() const;
     player* soul() const;
 
@@ -37,12 +37,17 @@ protected:
     // A meal on "menu": HP to the maximum.
     virtual void eat();
 
-private:
     void start_wave();
-    void start_death_rect();
-    void start_sequence(const char* name);
-    Task show_food_at_start();
+    // The sequence `name` from the table; `darkness_point`: the darkness
+    // starts as a point at the soul.
+    void start_sequence(const char* name, bool darkness_point);
+    // The food label fully seen, then after 2.0 s faded out in 2.0 s.
     Task show_food();
+    Trans food_fade_trans = Trans::Expo;
+
+private:
+    void start_death_rect();
+    Task show_food_at_start();
     void write_food_text();
 };
 

@@ -10,7 +10,9 @@
 namespace qm::game {
 
 class in_battle;
+class battle;
 class player;
+class UI;
 
 // How a battle chooses its song.
 enum class SongChoice {
@@ -89,12 +91,14 @@ struct BattleConfig {
     bool box_follows_run_state = true;
 
     // Hooks of the scene factory: the resource table, the enemy figures
-    // (added under `battle` before the layer group), a root and a soul of
-    // the battle's own kind (null: in_battle, player), and a last touch on
-    // the finished tree.
+    // (added under `battle` before the layer group), a root, battle node,
+    // HUD and soul of the battle's own kind (null: the shared ones), and a
+    // last touch on the finished tree.
     void (*fill_resources)(ResourceTable& table) = nullptr;
     void (*add_figures)(Node& battle) = nullptr;
     std::unique_ptr<in_battle> (*make_root)() = nullptr;
+    std::unique_ptr<battle> (*make_battle)() = nullptr;
+    std::unique_ptr<UI> (*make_hud)() = nullptr;
     std::unique_ptr<player> (*make_soul)() = nullptr;
     void (*finish_scene)(in_battle& root) = nullptr;
 

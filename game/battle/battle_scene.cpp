@@ -134,8 +134,8 @@ std::unique_ptr<F> make_figure(const char* name, Vec2 at) {
     return f;
 }
 
-std::unique_ptr<UI> make_hud(ResourceTable& t) {
-    auto ui = std::make_unique<UI>();
+std::unique_ptr<UI> make_hud(ResourceTable& t, const BattleConfig& c) {
+    auto ui = c.make_hud ? c.make_hud() : std::make_unique<UI>();
     ui->modulate.a = 0;  // the intro fades it in
     auto caption = [](const char* n, Vec2 at) {
         auto s = std::make_unique<AnimatedSprite2D>(n);
@@ -236,7 +236,7 @@ std::unique_ptr<in_battle> make_battle_scene(const BattleConfig& c) {
     debug_layer->add_child(std::move(debugged));
     root->add_child(std::move(debug_layer));
 
-    auto b = std::make_unique<battle>();
+    auto b = c.make_battle ? c.make_battle() : std::make_unique<battle>();
     b->config = &c;
     auto* dispatcher = b->add(std::make_unique<attacks>());
     dispatcher->config = &c;
@@ -258,7 +258,7 @@ std::unique_ptr<in_battle> make_battle_scene(const BattleConfig& c) {
     group->add_child(std::make_unique<Node2D>("DialogLayer"));
     b->add_child(std::move(group));
 
-    auto* ui = b->add(make_hud(t));
+    auto* ui = b->add(make_hud(t, c));
     ui->flicker = c.names;
 
     auto items = std::make_unique<Node2D>("items");

@@ -36,6 +36,10 @@ bool judge_hit(const HitTable& table, const Node& root, bool moving, HitResult& 
             else holds = true;
             if (!holds) return false;
         }
+        if (r.when == HitRow::When::Uncoloured) {
+            if (root.is_in_group("Orange") || root.is_in_group("Cyan")) return false;
+            holds = true;
+        }
         if (!holds) continue;
         out = {r.damage, r.cooldown, r.red};
         return true;

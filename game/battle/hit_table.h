@@ -14,6 +14,7 @@ struct HitRow {
         Still,     // no direction held
         Moving,    // a direction held
         ByColour,  // still if also "Orange", moving if also "Cyan", else always; the row decides either way
+        Uncoloured,  // only when in neither "Orange" nor "Cyan"; the row decides either way
     };
     const char* group;
     When when;

@@ -83,8 +83,8 @@ void player::hurt(int h, double c) {
     cooldown = c;
 }
 
-void player::add_glow(bool own_tint) {
-    auto glow = std::make_unique<pglow>("pglow", res_preloader ? res_preloader->get<Texture>("heart") : nullptr);
+void player::add_glow(bool own_tint, const char* texture) {
+    auto glow = std::make_unique<pglow>("pglow", res_preloader ? res_preloader->get<Texture>(texture) : nullptr);
     if (own_tint) glow->modulate = modulate;
     add_child(std::move(glow));
 }
@@ -112,13 +112,22 @@ void player::process(double dt) {
             krcooldown -= dt;
     }
 
+    crack_step(dt);
+    afterimage_step(dt);
+}
+
+void player::crack_step(double dt) {
+    GlobalScript* gs = g();
+    AnimatedSprite2D* spr = sprite();
     if (timer > 0) {
         timer -= dt;
-    } else if (spr && spr->frame() != 0 && !gs->isdead) {
+    } else if (spr && spr->frame() != 0 && gs && !gs->isdead) {
         add_glow(false);
         spr->set_frame(0);
     }
+}
 
+void player::afterimage_step(double dt) {
     if (timer2 > 0.01) {
         if (res_preloader && parent()) {
             if (auto shadow = res_preloader->instantiate("soulshadow")) {

@@ -72,9 +72,13 @@ protected:
     virtual void red_hit_effects(Node& attack_root);
     // changemode's look of mode `a` (tint, rotation, up direction).
     virtual void apply_mode(int a, bool tint);
-    void add_glow(bool own_tint);
+    void add_glow(bool own_tint, const char* texture = "heart");
     // The glow changemode adds.
     virtual void mode_glow() { add_glow(true); }
+    // Per frame: the cracked look heals once its clock runs out; the orange
+    // mode leaves afterimages.
+    virtual void crack_step(double dt);
+    virtual void afterimage_step(double dt);
 
 private:
     void set_mode(int a, bool tint, bool ding, bool glow);

@@ -28,7 +28,8 @@
 namespace qm::game {
 
 // A song window on `mus`, written as the tables write it and parsed at compile
-// time: "(19.5, 20.0]", "[73.25, 74.0]", "above 19.5", "from 79.4", "below 59.0".
+// time: "(19.5, 20.0]", "[73.25, 74.0]", "above 19.5", "from 79.4", "below 59.0",
+// "at most 31.0".
 struct Window {
     double lo = -std::numeric_limits<double>::infinity();
     double hi = std::numeric_limits<double>::infinity();
@@ -74,6 +75,7 @@ consteval Window win(const char* text) {
     if (detail::starts(s, "above ")) { s += 6; w.lo = detail::number(s); }
     else if (detail::starts(s, "from ")) { s += 5; w.lo = detail::number(s); w.lo_closed = true; }
     else if (detail::starts(s, "below ")) { s += 6; w.hi = detail::number(s); }
+    else if (detail::starts(s, "at most ")) { s += 8; w.hi = detail::number(s); w.hi_closed = true; }
     else {
         if (*s != '(' && *s != '[') throw "a song window opens with ( or [";
         w.lo_closed = *s++ == '[';
@@ -140,8 +142,9 @@ inline StateIs state_at_most(int v) { return {v, true}; }
 inline bool exceeds(double clock, double period) { return clock > period + kClockEps; }
 inline bool at_least(double clock, double period) { return clock >= period - kClockEps; }
 
-// Which spawn clock a spawner reads.
-enum class Clock { spawntimer, spawntimer2 };
+// Which spawn clock a spawner reads. The last two are for waves with four
+// clocks, which give their own clock() for all of them.
+enum class Clock { spawntimer, spawntimer2, spawntimer3, spawntimer4 };
 
 // How a step's song time compares with the song position.
 enum class Passed { above, at_or_above };

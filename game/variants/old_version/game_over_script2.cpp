@@ -25,6 +25,15 @@ void game_over_script2::ready() {
     intro2 = create_tween();
     intro3 = create_tween();
     intro4 = create_tween();
+    darken(g->s_save.game_over_type);
+    if (player) {
+        intro3->tween_ref(player->modulate, Color(1, 0, 0, 1), 1.5)->set_trans(Trans::Expo)->set_ease(Ease::Out);
+        intro4->tween_ref(player->rotation_degrees, 0.0, 1.5)->set_trans(Trans::Expo)->set_ease(Ease::Out);
+    }
+    run();
+}
+
+void game_over_script2::darken(int game_over_type) {
     AudioPlayer* song = bgm;
     auto pitch_fall = [this, song] {
         double from = song ? song->pitch_scale() : 1.0;
@@ -32,7 +41,7 @@ void game_over_script2::ready() {
                              from, 0.0, kPitchFall);
         intro1->tween_callback([song] { if (song) song->set_stream_paused(true); });
     };
-    switch (g->s_save.game_over_type) {
+    switch (game_over_type) {
         case 0:
             pitch_fall();
             if (darkness) intro2->tween_ref(darkness->modulate.a, 1.0, 1.5)->set_trans(Trans::Expo)->set_ease(Ease::Out);
@@ -52,11 +61,6 @@ void game_over_script2::ready() {
             intro1->tween_interval(1.0);
             break;
     }
-    if (player) {
-        intro3->tween_ref(player->modulate, Color(1, 0, 0, 1), 1.5)->set_trans(Trans::Expo)->set_ease(Ease::Out);
-        intro4->tween_ref(player->rotation_degrees, 0.0, 1.5)->set_trans(Trans::Expo)->set_ease(Ease::Out);
-    }
-    run();
 }
 
 Task game_over_script2::run() {
@@ -82,13 +86,13 @@ Task game_over_script2::run() {
         }
     }
     co_await wait(*this, 2.5);
-    leave(3);
+    leave(last_scene());
 }
 
 void game_over_script2::process(double) {
     if (player && intro1 && intro1->is_running()) player->position.x = c_pos.x + rng.randf_range(-2, 2);
     auto* in = tree()->service<Input>();
-    if (!in) return;
+    if (!in || !reads_keys()) return;
     if (in->is_action_just_pressed("menu")) {
         if (act_1 < 1) act_1 += 1;
         else leave(0);

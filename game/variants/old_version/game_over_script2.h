@@ -30,8 +30,16 @@ public:
     static constexpr double kPitchFall = 1.6;
 
 protected:
+    explicit game_over_script2(std::string name) : DeathSequence(std::move(name)) {}
     void ready() override;
     void process(double dt) override;
+
+    // How the screen and the song go dark; `intro1` is what the soul trembles through.
+    virtual void darken(int game_over_type);
+    // The keys for a retry or the menu are read.
+    virtual bool reads_keys() const { return true; }
+    // Where the sequence leaves at 4.5 s.
+    virtual int last_scene() const { return 3; }
 
 private:
     Task run();
