@@ -11,6 +11,7 @@
 #include "game/shell/shell_scenes.h"
 #include "game/variants/old_version/battle_old_version.h"
 #include "game/variants/phase_2/battle_phase_2.h"
+#include "game/variants/wyx_hardmode/wyx_hardmode.h"
 
 namespace qm::game {
 
@@ -21,6 +22,7 @@ void register_scenes() {
     register_battle_scenes();
     register_old_version_scenes();
     register_phase_2_scenes();
+    register_wyx_scenes();
     register_menu_scenes();
     register_select_language();
     register_game_over_menu();

@@ -1,6 +1,12 @@
 #include "game/art/variants/wyx_soul_art.h"
 
 #include <cmath>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/pixel_grid.h"
+#include "game/art/battle/battle_art.h"
 
 namespace qm::game::art {
 
@@ -35,7 +41,39 @@ Image heart_image(int size, double inner, bool soft) {
     return img;
 }
 
+// The bouncing soul's heart: the battle heart's outline with a grey rim.
+const std::vector<std::string_view> kWhiteHeart = {
+    "................",
+    "..++++....++++..",
+    ".+####+..+####+.",
+    "+##@@##++######+",
+    "+#@@###########+",
+    "+#@############+",
+    "+##############+",
+    ".+############+.",
+    "..+##########+..",
+    "...+########+...",
+    "....+######+....",
+    ".....+####+.....",
+    "......+##+......",
+    ".......++.......",
+};
+
 }  // namespace
+
+std::shared_ptr<SpriteFrames> wyx_heart_frames() {
+    static auto f = [] {
+        auto s = std::make_shared<SpriteFrames>();
+        s->add_animation("default", 5, false);
+        s->add_frame("default", heart_texture(false));
+        s->add_frame("default", heart_texture(true));
+        const std::map<char, Color> ink = {
+            {'#', Color::white()}, {'+', Color(0.62, 0.62, 0.7)}, {'@', Color(0.85, 0.95, 1.0)}};
+        s->add_frame("default", texture_from_grid(kWhiteHeart, ink));
+        return s;
+    }();
+    return f;
+}
 
 std::shared_ptr<Texture> bounce_glow_texture() {
     static auto t = Texture::from_image(heart_image(32, 0.45, true));
