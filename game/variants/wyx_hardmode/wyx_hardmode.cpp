@@ -14,7 +14,7 @@
 #include "game/variants/wyx_hardmode/game_over_script_wyx_hardmode.h"
 #include "game/variants/wyx_hardmode/in_battle_wyx_hardmode.h"
 #include "game/variants/wyx_hardmode/player_wyx_hardmode.h"
-#include "game/battle/wave_node.h"
+#include "game/variants/wyx_hardmode/wyx_normal.h"
 
 namespace qm::game {
 
@@ -56,7 +56,7 @@ void finish_wyx(in_battle& root) {
 
 void fill_wyx_resources(ResourceTable& t) {
     add_common_battle_resources(t);
-    t.set_scene("wyx_normal", [] { return std::make_unique<WaveNode>("wyx_normal"); });
+    t.set_scene("wyx_normal", [] { return std::make_unique<wyx_normal>(); });
     t.set_scene("game_over_script_wyx_hardmode", [] { return std::make_unique<game_over_script_wyx_hardmode>(); });
     t.set_scene("fake_game_over_script_wyx_hardmode",
                 [] { return std::make_unique<fake_game_over_script_wyx_hardmode>(); });
