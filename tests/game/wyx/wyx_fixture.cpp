@@ -1,0 +1,87 @@
+#include "tests/game/wyx/wyx_fixture.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/null/null_audio_device.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/physics_world.h"
+#include "game/attacks/attack_common.h"
+#include "game/battle/battle_scene.h"
+#include "game/battle/wave_node.h"
+#include "game/variants/wyx_hardmode/wyx_hardmode.h"
+#include "tests/support/driver/silent_song.h"
+
+namespace qm::test {
+
+WyxBattle::WyxBattle() {
+    if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
+    if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
+    g = d.tree().root()->make_child<game::GlobalScript>();
+    g->change_scene.connect([this](int id) { scene_requests.push_back(id); });
+    g->go_anim.connect([this](int a) { go_anims.push_back(a); });
+    g->battle_beaten.connect([this] { ++beaten; });
+    game::attack_gameplay_random().seed_with(0x77);
+}
+
+game::in_battle_wyx_hardmode* WyxBattle::open(int code, const std::function<void(game::GlobalScript&)>& before,
+                                              WyxOptions o) {
+    g->difficulty = code;
+    // As the main menu leaves it.
+    g->player.hp = g->player.max_hp = 99;
+    g->krhp = 99;
+    if (before) before(*g);
+    Node* n = d.open_scene([o] {
+        auto scene = game::make_battle_scene(game::wyx_config());
+        auto* table = scene->get<ResourceTable>("res_preloader");
+        table->set<AudioStream>("mus_1", std::make_shared<SilentStream>(o.song_seconds));
+        table->set<AudioStream>("mus_2", std::make_shared<SilentStream>(o.song_seconds + 1));
+        if (!o.timeline) table->set_scene("wyx_normal", [] { return std::make_unique<game::WaveNode>("wyx_normal"); });
+        return std::unique_ptr<Node>(std::move(scene));
+    });
+    root = dynamic_cast<game::in_battle_wyx_hardmode*>(n);
+    return root;
+}
+
+void WyxBattle::run_to(double seconds) {
+    for (int guard = 0; guard < 20000 && song() <= seconds; ++guard) step();
+}
+
+void WyxBattle::tap(const char* action) {
+    d.press(action, d.frame() + 1);
+    d.release(action, d.frame() + 2);
+    step();
+}
+
+void WyxBattle::karma_death() {
+    g->player.hp = 1;
+    g->krhp = 1;
+    g->krkill = true;
+    step();
+}
+
+void WyxBattle::harmless() {
+    if (auto* s = dynamic_cast<CollisionShapeNode*>(soul()->hitbox()->child(0))) s->disabled = true;
+}
+
+game::player_wyx_hardmode* WyxBattle::soul() const { return at<game::player_wyx_hardmode>("battle/BackBufferCopy/Player"); }
+game::battle_wyx_hardmode* WyxBattle::battle_node() const { return at<game::battle_wyx_hardmode>("battle"); }
+game::UI_wyx_hardmode* WyxBattle::hud() const { return at<game::UI_wyx_hardmode>("battle/UI"); }
+game::wyx_normal* WyxBattle::wave() const { return at<game::wyx_normal>("battle/wyx_normal"); }
+game::Box* WyxBattle::box() const { return at<game::Box>("battle/BackBufferCopy/Box"); }
+Node2D* WyxBattle::AL() const { return at("battle/BackBufferCopy/AttacksLayer"); }
+Node2D* WyxBattle::nib() const { return at("battle/BackBufferCopy/not_in_box"); }
+
+Node2D* WyxBattle::add_attack(const std::vector<const char*>& groups, Vec2 where, double size) {
+    auto a = std::make_unique<Node2D>("attack");
+    for (const char* gr : groups) a->add_to_group(gr);
+    a->mark_scene_root();
+    a->position = where;
+    auto hb = std::make_unique<Area2D>("Hitbox");
+    double h = size / 2;
+    hb->add_child(std::make_unique<CollisionPolygon2D>(
+        "CollisionPolygon2D", std::vector<Vec2>{{-h, -h}, {h, -h}, {h, h}, {-h, h}}));
+    a->add_child(std::move(hb));
+    return AL()->add(std::move(a));
+}
+
+}  // namespace qm::test

@@ -1,0 +1,70 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_player.h"
+#include "engine/core/node2d.h"
+#include "game/battle/box.h"
+#include "game/shell/global_script.h"
+#include "game/variants/wyx_hardmode/UI_wyx_hardmode.h"
+#include "game/variants/wyx_hardmode/battle_wyx_hardmode.h"
+#include "game/variants/wyx_hardmode/figures.h"
+#include "game/variants/wyx_hardmode/in_battle_wyx_hardmode.h"
+#include "game/variants/wyx_hardmode/player_wyx_hardmode.h"
+#include "game/variants/wyx_hardmode/wyx_normal.h"
+#include "tests/support/driver/game_driver.h"
+
+namespace qm::test {
+
+// The WYX battle headless under a GlobalScript of its own, its two songs
+// silent ("mus_1" 178 s, "mus_2" 179 s). Without `timeline` the wave is a
+// plain node, so nothing attacks and the soul is free from the start.
+struct WyxOptions {
+    bool timeline = true;
+    double song_seconds = 178;
+};
+
+class WyxBattle : public ::testing::Test {
+protected:
+    WyxBattle();
+
+    game::in_battle_wyx_hardmode* open(int code, const std::function<void(game::GlobalScript&)>& before = {},
+                                       WyxOptions o = {});
+    void step(int frames = 1) { d.step(frames); }
+    void seek(double seconds) { bgm()->seek(seconds); }
+    double song() const { return bgm()->get_playback_position(); }
+    // Steps until the song has passed `seconds`.
+    void run_to(double seconds);
+    // A press of an action on the next frame, released the frame after.
+    void tap(const char* action);
+    // The soul's karma death: both values at 1 and a lethal hit.
+    void karma_death();
+    // Nothing can hurt the soul: its hit area's shape is off.
+    void harmless();
+
+    game::player_wyx_hardmode* soul() const;
+    game::battle_wyx_hardmode* battle_node() const;
+    game::UI_wyx_hardmode* hud() const;
+    game::wyx_normal* wave() const;
+    AudioPlayer* bgm() const { return root->bgm(); }
+    game::Box* box() const;
+    Node2D* AL() const;
+    Node2D* nib() const;
+    template <class T = Node2D>
+    T* at(const std::string& path) const { return root->get<T>(path); }
+
+    // An attack scene root in the given groups: a square hit area of `size` at `where`, in AL.
+    Node2D* add_attack(const std::vector<const char*>& groups, Vec2 where, double size = 16);
+
+    std::vector<int> scene_requests;
+    std::vector<int> go_anims;
+    int beaten = 0;
+    GameDriver d;
+    game::GlobalScript* g = nullptr;
+    game::in_battle_wyx_hardmode* root = nullptr;
+};
+
+}  // namespace qm::test
