@@ -11,6 +11,7 @@
 
 #include "game/music/menu_songs.h"
 #include "game/music/settings_songs.h"
+#include "game/music/screen_songs.h"
 #include "game/music/songs.h"
 #include "game/sound/sound_effects.h"
 
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         for (const auto& n : menu_piece_names()) std::printf("  %s\n", n.c_str());
         std::puts("settings screen music:");
         for (const auto& n : settings_song_names()) std::printf("  %s\n", n.c_str());
+        std::puts("music of the achievements room, the extras screen and the beat test:");
+        for (const auto& n : screen_piece_names()) std::printf("  %s\n", n.c_str());
         std::puts("sound effects:");
         for (const auto& n : sound_effect_names()) std::printf("  %s\n", n.c_str());
         return argc == 1 ? 0 : 2;
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
     auto seq = song_sequence(name);
     if (!seq) seq = menu_piece_sequence(name);
     if (!seq) seq = settings_song_sequence(name);
+    if (!seq) seq = screen_piece_sequence(name);
     if (!seq) seq = sound_effect_sequence(name);
     if (!seq) {
         std::fprintf(stderr, "write_wav: no song or sound effect named \"%s\"\n", name.c_str());

@@ -5,7 +5,10 @@
 #include "game/battle/battle_scenes.h"
 #include "game/menu/main_menu.h"
 #include "game/screens/congratulations_screen/congratulations_screen.h"
+#include "game/screens/extras_menu/extras_menu.h"
 #include "game/screens/game_over_menu/game_over_menu.h"
+#include "game/screens/komnata_achivok/komnata_achivok.h"
+#include "game/screens/rhythm_test/rhythm_test.h"
 #include "game/screens/select_language/select_language.h"
 #include "game/screens/settings/settings.h"
 #include "game/shell/shell_scenes.h"
@@ -28,6 +31,10 @@ void register_scenes() {
     register_game_over_menu();
     register_congratulations_screen();
     register_settings_scenes();
+    register_komnata_achivok();
+    // No scene id leads to these two; they are opened only by loading them directly.
+    register_extras_menu();
+    register_rhythm_test();
     register_shell_scenes();
 }
 

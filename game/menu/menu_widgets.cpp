@@ -55,9 +55,10 @@ void MenuButton::input(const InputEvent& ev) {
     }
 }
 
-MenuSlider::MenuSlider(std::string name, Vec2 sz, double max) : Node2D(std::move(name)), size(sz), max_value(max) {
+MenuSlider::MenuSlider(std::string name, Vec2 sz, double max, bool across)
+    : Node2D(std::move(name)), size(sz), max_value(max), horizontal(across) {
     make_child<ColorRect>("track", sz, Color(1, 1, 1, 0.25));
-    knob_ = make_child<ColorRect>("knob", Vec2{sz.x, 16}, Color(1, 1, 1, 0.9));
+    knob_ = make_child<ColorRect>("knob", across ? Vec2{16, sz.y} : Vec2{sz.x, 16}, Color(1, 1, 1, 0.9));
     set_process_input(true);
 }
 
@@ -73,7 +74,9 @@ void MenuSlider::set_value(double v) {
 }
 
 void MenuSlider::place_knob() {
-    knob_->position.y = max_value > 0 ? (size.y - knob_->size.y) * value_ / max_value : 0;
+    const double along = max_value > 0 ? value_ / max_value : 0;
+    if (horizontal) knob_->position.x = (size.x - knob_->size.x) * along;
+    else knob_->position.y = (size.y - knob_->size.y) * along;
 }
 
 void MenuSlider::input(const InputEvent& ev) {
@@ -92,7 +95,8 @@ void MenuSlider::input(const InputEvent& ev) {
     if (pointer && !ev.pressed) dragging_ = false;
     if (pointer && ev.pressed && p.x >= 0 && p.x < size.x && p.y >= 0 && p.y < size.y) dragging_ = true;
     const bool drag = ev.type == InputEventType::MouseMotion || ev.type == InputEventType::Drag;
-    if (dragging_ && (pointer || drag) && size.y > 0) set_value(p.y / size.y * max_value);
+    const double length = horizontal ? size.x : size.y;
+    if (dragging_ && (pointer || drag) && length > 0) set_value((horizontal ? p.x : p.y) / length * max_value);
 }
 
 YesNoKeys::YesNoKeys(std::string name, MenuButton* yes, MenuButton* no) : Node(std::move(name)), yes_(yes), no_(no) {}

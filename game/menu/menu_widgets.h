@@ -42,13 +42,15 @@ private:
     Label* caption_;
 };
 
-// A vertical slider from 0 (top) to max_value (bottom): drag it, or turn the wheel.
+// A slider from 0 to max_value, vertical (top to bottom) or horizontal (left
+// to right): drag it, or turn the wheel.
 class MenuSlider : public Node2D {
 public:
-    MenuSlider(std::string name, Vec2 size, double max_value);
+    MenuSlider(std::string name, Vec2 size, double max_value, bool horizontal = false);
 
     Vec2 size;
     double max_value;
+    bool horizontal;
     double value() const { return value_; }
     void set_value(double v);
     void set_value_no_signal(double v);

@@ -159,6 +159,33 @@ R load_data(const std::string& file_name, LoadReport* report_out = nullptr) {
     return rec;
 }
 
+// The same reading for a screen that only shows a record: nothing is ever
+// written or set aside. The stored record (repaired in memory where it needs
+// it), or none when the file is missing, unreadable or of another kind.
+template <class R>
+std::optional<R> peek_data(const std::string& file_name, LoadReport* report_out = nullptr) {
+    using namespace record_detail;
+    LoadReport report;
+    std::optional<R> out;
+    auto text = platform_read(file_name, report);
+    if (!report.file_missing) {
+        std::string why = "it could not be read";
+        auto parsed = text ? parse_record(*text, R::kClass, why) : std::nullopt;
+        if (parsed) {
+            R rec;
+            Reader rd{*parsed, report};
+            rec.visit(rd);
+            rec.read_extra(*parsed, report);
+            rec.repair(report);
+            out = std::move(rec);
+        } else {
+            report.unusable = true;
+            report.problems.push_back(why);
+        }
+    }
+    if (report_out) *report_out = report;
+    return out;
+}
 
 // Repairs shared by the records.
 void repair_time_text(std::string& text, LoadReport& report, const char* name);
