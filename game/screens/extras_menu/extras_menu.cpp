@@ -13,6 +13,7 @@
 #include "engine/scene/camera2d.h"
 #include "game/art/achievements/achievements_art.h"
 #include "game/music/screen_songs.h"
+#include "game/screens/screen_nodes.h"
 #include "game/sound/audio_setup.h"
 
 namespace qm::game {
@@ -29,7 +30,8 @@ extras_menu::extras_menu() : Node2D("extras_menu") {
         number->font_size = 8;
         layer_bars[i] = bar;
     }
-    camera = make_child<Camera2D>("camera");
+    add_centred_camera(this);
+    camera = get<Camera2D>("camera");
     camera->position.x = kCameraStart;
     bgm = make_child<AudioPlayer>("bgm");
     const auto parts = extras_layers();

@@ -14,6 +14,7 @@
 #include "game/menu/chooser_texts.h"
 #include "game/menu/menu_widgets.h"
 #include "game/music/screen_songs.h"
+#include "game/screens/screen_nodes.h"
 #include "game/shell/global_script.h"
 #include "game/sound/audio_setup.h"
 
@@ -26,7 +27,7 @@ komnata_achivok::komnata_achivok() : Node2D("komnata_achivok") {
     scrollbar->value_changed.connect(life(), [this](double v) { _on_scrollbar_value_changed(v); });
     bt_exit->pressed.connect(life(), [this] { _on_bt_exit_pressed(); });
     bt_exit->mouse_entered.connect(life(), [this] {
-        if (!leaving) menumove->play();
+        if (!leaving) play(menumove);
     });
     bgm->finished.connect(life(), [this] {
         if (!leaving) bgm->play();  // the room's music loops
@@ -142,8 +143,7 @@ void komnata_achivok::input(const InputEvent& ev) {
     if (ev.type == InputEventType::MouseMotion) trophy_hover(ev.position);
     Input* in = tree() ? tree()->service<Input>() : nullptr;
     if (!in) return;
-    if (in->is_action_press(ev, "confirm")) bt_exit->press();
-    else if (in->is_action_press(ev, "right", true)) step_scroll(1);
+    if (in->is_action_press(ev, "right", true)) step_scroll(1);
     else if (in->is_action_press(ev, "left", true)) step_scroll(-1);
 }
 
@@ -188,10 +188,11 @@ void komnata_achivok::_on_bt_exit_pressed() {
 Task komnata_achivok::leave() {
     // 1. The cover catches the pointer from now on; the keys stop too.
     leaving = true;
+    focus_keys->enabled = false;
     bt_exit->takes_pointer = false;
     scrollbar->set_process_input(false);
     // 2.
-    menuconfirm->play();
+    play(menuconfirm);
     // 3. The music is muffled on its bus.
     if (Mixer* m = mixer(); m && m->bus_count() > kMusicBus) {
         filter_ = std::make_shared<LowPassFilter>(kFilterFrom);

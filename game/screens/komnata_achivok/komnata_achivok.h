@@ -11,7 +11,6 @@
 
 namespace qm {
 class AudioPlayer;
-class Camera2D;
 class ClipRect2D;
 class ColorRect;
 class LowPassFilter;
@@ -23,6 +22,7 @@ class Sprite2D;
 namespace qm::game {
 
 class GlobalScript;
+class FocusKeys;
 class MenuButton;
 class MenuSlider;
 
@@ -68,7 +68,6 @@ public:
     const std::shared_ptr<LowPassFilter>& exit_filter() const { return filter_; }
 
     // --- nodes (names are the scene's)
-    Camera2D* camera = nullptr;
     Sprite2D* bg_2 = nullptr;
     Sprite2D* krug = nullptr;
     Sprite2D* light_1 = nullptr;
@@ -89,6 +88,7 @@ public:
     Sprite2D* trophy_itself = nullptr;
     RichTextLabel* count = nullptr;
     MenuButton* bt_exit = nullptr;
+    FocusKeys* focus_keys = nullptr;
     ColorRect* darkness = nullptr;
     AudioPlayer* bgm = nullptr;
     AudioPlayer* menumove = nullptr;

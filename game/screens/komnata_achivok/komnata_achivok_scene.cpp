@@ -4,12 +4,11 @@
 #include "engine/render/nodes/color_rect.h"
 #include "engine/render/nodes/rich_text_label.h"
 #include "engine/render/nodes/sprite_2d.h"
-#include "engine/scene/camera2d.h"
 #include "game/art/achievements/achievements_art.h"
 #include "game/art/menu/menu_art.h"
 #include "game/menu/menu_widgets.h"
-#include "game/music/menu_songs.h"
 #include "game/screens/komnata_achivok/komnata_achivok.h"
+#include "game/screens/screen_nodes.h"
 
 namespace qm::game {
 namespace {
@@ -18,14 +17,6 @@ Sprite2D* sprite(Node* parent, const char* name, std::shared_ptr<Texture> tex, V
     auto* s = parent->make_child<Sprite2D>(name, std::move(tex));
     s->position = pos;
     return s;
-}
-
-RichTextLabel* rich(Node* parent, const char* name, Vec2 pos, Vec2 size, int font_size = 16) {
-    auto* l = parent->make_child<RichTextLabel>(name);
-    l->position = pos;
-    l->size = size;
-    l->font_size = font_size;
-    return l;
 }
 
 // The window: 614 px of icons of which the middle 400 show, centred on the room.
@@ -79,12 +70,12 @@ void komnata_achivok::build() {
     wyx_outline = sprite(icons[4], "outline", achievements_texture("outline"));
     wyx_outline->modulate = Color(0.75, 0.3, 1);
     for (Sprite2D* o : {bonus_outline, wyx_outline}) o->self_modulate = Color(kDimmed, kDimmed, kDimmed);
-    ach_txt = rich(the_window, "ach_txt", {kShown.position.x, 180}, {kShown.size.x, 64});
+    ach_txt = add_rich(the_window, "ach_txt", {kShown.position.x, 180}, {kShown.size.x, 64});
 
     scrollbar = make_child<MenuSlider>("scrollbar", Vec2{400, 12}, 100.0, true);
     scrollbar->position = {-200, 112};
 
-    total_ach = rich(this, "total_ach", {-417, -70}, {190, 150});
+    total_ach = add_rich(this, "total_ach", {-417, -70}, {190, 150});
     total_ach->add_image("bag", menu_texture("bag"));
 
     // The trophy group waits off to the right; its own picture is the empty place.
@@ -98,22 +89,19 @@ void komnata_achivok::build() {
     trophy_itself = sprite(place_for_trophy, "trophy_itself", achievements_texture("trophy"));
     trophy_itself->centered = false;
     trophy_itself->visible = false;
-    count = rich(place_for_trophy, "count", {-52, 28}, {200, 40}, 24);  // in the empty cup
+    count = add_rich(place_for_trophy, "count", {-52, 28}, {200, 40});  // in the empty cup
+    count->font_size = 24;
 
-    bt_exit = make_child<MenuButton>("bt_exit", Vec2{110, 30}, "Exit");
-    bt_exit->position = {-55, 190};
-    bt_exit->focused = true;  // the only button: confirm presses it
+    bt_exit = add_button(this, "bt_exit", {-55, 190}, {110, 30}, "Exit");
+    // The only button: it has the focus, and confirm presses it.
+    focus_keys = make_child<FocusKeys>();
+    focus_keys->set_buttons({bt_exit});
 
-    // Last, so its cover is drawn over everything.
-    camera = make_child<Camera2D>("camera");
-    darkness = camera->make_child<ColorRect>("darkness", Vec2{854, 480}, Color::black());
-    darkness->position = {-427, -240};
-
+    add_centred_camera(this);
+    darkness = add_darkness(this);
     bgm = make_child<AudioPlayer>("bgm");
-    menumove = make_child<AudioPlayer>("menumove");
-    menuconfirm = make_child<AudioPlayer>("menuconfirm");
-    menumove->set_stream(menu_sound("menumove"));
-    menuconfirm->set_stream(menu_sound("menuconfirm"));
+    menumove = add_menu_sound(this, "menumove");
+    menuconfirm = add_menu_sound(this, "menuconfirm");
 }
 
 void register_komnata_achivok() {

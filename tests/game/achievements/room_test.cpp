@@ -252,7 +252,8 @@ TEST_F(Room, InEnglishTheExitKeepsItsOwnCaption) {
     komnata_achivok* room = open_with(savefile{});
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->bt_exit->caption()->text, "Exit");
-    EXPECT_TRUE(room->bt_exit->focused);
+    d.step();
+    EXPECT_TRUE(room->bt_exit->focused) << "the first button shown has the focus";
     EXPECT_EQ(room->ach_txt->text, std::string("[center]") + achievement_sections()[0].hint[0]);
 }
 
