@@ -1,10 +1,9 @@
 #include "game/music/screen_songs.h"
 
 #include <cstdio>
-#include <map>
 
+#include "game/music/piece_table.h"
 #include "game/music/score.h"
-#include "game/sound/sequence_stream.h"
 
 namespace qm::game {
 namespace {
@@ -155,11 +154,7 @@ std::shared_ptr<Sequence> rhythm_song() {
     return s.finish(s.seconds_at(kBars * 16), 0.9f);
 }
 
-struct Piece {
-    const char* name;
-    std::shared_ptr<Sequence> (*make)();
-};
-constexpr Piece kPieces[] = {
+constexpr NamedPiece kPieces[] = {
     {"komnata_achivok", room_song},
     {"extras_layer_0", [] { return extras_layer(0); }},
     {"extras_layer_1", [] { return extras_layer(1); }},
@@ -170,15 +165,7 @@ constexpr Piece kPieces[] = {
 }  // namespace
 
 std::shared_ptr<AudioStream> screen_song(std::string_view name) {
-    // Main thread only, like the scenes that ask. Samples go when no player holds them.
-    static std::map<std::string, std::shared_ptr<AudioStream>, std::less<>> made;
-    if (auto it = made.find(name); it != made.end()) return it->second;
-    for (const Piece& p : kPieces)
-        if (name == p.name) {
-            auto s = std::make_shared<SequenceStream>(p.make(), false);
-            made.emplace(std::string(name), s);
-            return s;
-        }
+    if (auto s = piece_stream(kPieces, name)) return s;
     std::fprintf(stderr, "music: no screen song named \"%.*s\"\n", static_cast<int>(name.size()), name.data());
     return nullptr;
 }
@@ -187,16 +174,8 @@ std::array<std::shared_ptr<AudioStream>, 3> extras_layers() {
     return {screen_song("extras_layer_0"), screen_song("extras_layer_1"), screen_song("extras_layer_2")};
 }
 
-std::vector<std::string> screen_piece_names() {
-    std::vector<std::string> names;
-    for (const Piece& p : kPieces) names.emplace_back(p.name);
-    return names;
-}
+std::vector<std::string> screen_piece_names() { return piece_names(kPieces); }
 
-std::shared_ptr<const Sequence> screen_piece_sequence(std::string_view name) {
-    for (const Piece& p : kPieces)
-        if (name == p.name) return p.make();
-    return nullptr;
-}
+std::shared_ptr<const Sequence> screen_piece_sequence(std::string_view name) { return piece_sequence(kPieces, name); }
 
 }  // namespace qm::game

@@ -118,6 +118,22 @@ bool save_record(const R& r, const std::string& file_name) {
     return record_detail::write_json(file_name, record_to_ordered_json(r));
 }
 
+namespace record_detail {
+// A stored record's fields over the class defaults, repaired where they need
+// it, with the fields this build does not know kept aside.
+template <class R>
+R read_stored(const nlohmann::ordered_json& parsed, LoadReport& report) {
+    R rec;
+    const nlohmann::json stored(parsed);
+    Reader rd{stored, report};
+    rec.visit(rd);
+    rec.read_extra(stored, report);
+    rec.repair(report);
+    rec.unknown_fields = unknown_entries(parsed, record_to_ordered_json(R{}));
+    return rec;
+}
+}  // namespace record_detail
+
 // The load rule every owner shares: a stored record of the owner's class is
 // returned with its fields over the class defaults; a missing file gets the
 // defaults written at once. A damaged file or one of another kind is copied
@@ -143,12 +159,7 @@ R load_data(const std::string& file_name, LoadReport* report_out = nullptr) {
             set_aside(file_name, report.problems);
             save_record(rec, file_name);
         } else {
-            const nlohmann::json stored(*parsed);
-            Reader rd{stored, report};
-            rec.visit(rd);
-            rec.read_extra(stored, report);
-            rec.repair(report);
-            rec.unknown_fields = unknown_entries(*parsed, record_to_ordered_json(R{}));
+            rec = read_stored<R>(*parsed, report);
             if (report.repaired) {
                 set_aside(file_name, report.problems);
                 save_record(rec, file_name);
@@ -172,12 +183,7 @@ std::optional<R> peek_data(const std::string& file_name, LoadReport* report_out 
         std::string why = "it could not be read";
         auto parsed = text ? parse_record(*text, R::kClass, why) : std::nullopt;
         if (parsed) {
-            R rec;
-            Reader rd{*parsed, report};
-            rec.visit(rd);
-            rec.read_extra(*parsed, report);
-            rec.repair(report);
-            out = std::move(rec);
+            out = read_stored<R>(*parsed, report);
         } else {
             report.unusable = true;
             report.problems.push_back(why);
