@@ -64,6 +64,7 @@ struct BattleConfig {
     // The HUD.
     std::vector<const char*> extreme_hidden;  // children the extreme layout hides
     NameFlicker names{13.0, false, true, false};
+    bool hud_follows_lv = false;  // the HP number follows the bar every frame: LV changes in mid-fight
 
     // The battle node: meals, the wave's start, the death.
     double food_after = 18.5;  // a meal needs the song past this

@@ -260,6 +260,7 @@ std::unique_ptr<in_battle> make_battle_scene(const BattleConfig& c) {
 
     auto* ui = b->add(make_hud(t, c));
     ui->flicker = c.names;
+    ui->upd_stats = c.hud_follows_lv;
 
     auto items = std::make_unique<Node2D>("items");
     auto food = label("food", {-330, -220});

@@ -7,6 +7,7 @@
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/nodes/animated_sprite_2d.h"
+#include "game/battle/battle_clock.h"
 #include "game/battle/pglow.h"
 #include "game/battle/soul_motion.h"
 #include "game/shell/global_script.h"
@@ -58,9 +59,11 @@ void player::heal(double h) {
     play_sound("healsound");
 }
 
+bool player::invulnerable() const { return cooldown + kClockEps < maxcooldown; }
+
 void player::hurt(int h, double c) {
     GlobalScript* gs = g();
-    if (!gs || cooldown < maxcooldown || gs->isdead || beaten_) return;
+    if (!gs || invulnerable() || gs->isdead || beaten_) return;
     switch (hurt_rule) {
         case HurtRule::halves_karma:
             if (gs->krhp <= 1 && gs->player.hp <= 1) gs->krkill = true;
@@ -98,7 +101,7 @@ void player::process(double dt) {
     speed = in && in->is_action_pressed("cancel") ? maxspeed / 2 : maxspeed;
 
     AnimatedSprite2D* spr = sprite();
-    if (cooldown < maxcooldown) {
+    if (invulnerable()) {
         cooldown += dt;
         if (spr) spr->modulate.a = 0.75 + 0.25 * std::sin(blink * timer);
     } else if (spr) {

@@ -53,6 +53,9 @@ public:
     void slam(double a);
     void heal(double h);
     void hurt(int h, double c);
+    // The clock since the last hit has not yet reached maxcooldown; summed
+    // frames count, so 30 frames of 1/60 s are 0.5 s.
+    bool invulnerable() const;
 
     AnimatedSprite2D* sprite() const;
     Area2D* hitbox() const;

@@ -41,6 +41,7 @@ void UI::change_s_hp() {
 }
 
 void UI::extreme_layout(const std::vector<const char*>& hidden) {
+    upd_stats = false;
     for (const char* c : hidden)
         if (auto* n = get<Node2D>(c)) n->hide();
     if (auto* n = get<Node2D>("stats")) n->position.x = -140;
@@ -72,7 +73,10 @@ void UI::process(double dt) {
         int shown = karma_shows ? static_cast<int>(g->krhp) : p.hp;
         statshp->text = (lead_blank ? " " : "") + std::to_string(shown) + " / " + std::to_string(p.max_hp);
     }
-    if (kr) kr->modulate = tint;
+    if (kr) {
+        kr->modulate = tint;
+        if (!use_kr) kr->hide();
+    }
 
     double len = bar_length(p.lv);
     auto width = [](ColorRect* r, double w) {
@@ -83,6 +87,7 @@ void UI::process(double dt) {
         width(get<ColorRect>("hpbar"), len * p.hp / p.max_hp);
         width(hpbarkr, len * std::round(g->krhp) / p.max_hp);
     }
+    if (upd_stats) change_s_hp();
 }
 
 // The main battle checks every 0.05 s from the start and draws a name once

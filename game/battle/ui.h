@@ -37,9 +37,11 @@ public:
     std::string kr_path = "kr";
     bool lead_blank = true;
     bool relayout = true;  // change_s_hp places them; else they stay where the scene put them
+    bool upd_stats = false;  // change_s_hp every frame; the one-HP layout switches it off
 
     void change_s_hp();
-    // The one-HP layout: the listed children hidden, the labels placed by hand.
+    // The one-HP layout: the listed children hidden, the labels placed by hand
+    // for good.
     void extreme_layout(const std::vector<const char*>& hidden = {"hp", "kr"});
     // The bar length for an LV.
     double bar_length(int lv) const;

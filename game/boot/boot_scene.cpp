@@ -13,6 +13,7 @@
 #include "game/screens/settings/settings.h"
 #include "game/shell/shell_scenes.h"
 #include "game/variants/old_version/battle_old_version.h"
+#include "game/variants/ostreva/battle_ostreva.h"
 #include "game/variants/phase_2/battle_phase_2.h"
 #include "game/variants/wyx_hardmode/wyx_hardmode.h"
 
@@ -24,6 +25,7 @@ void register_scenes() {
     // Each subsystem's scenes; the shell's stand-ins go last, filling only the gaps.
     register_battle_scenes();
     register_old_version_scenes();
+    register_ostreva_scenes();
     register_phase_2_scenes();
     register_wyx_scenes();
     register_menu_scenes();

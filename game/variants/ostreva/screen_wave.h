@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/nodes/color_rect.h"
+
+namespace qm::game {
+
+// The screen-wave overlay: a full-screen rectangle whose shader bends the
+// picture under it sideways in waves. "wave_width" (rest 0) is how far,
+// "wave_freq" (rest 30) how many waves run down the screen. At rest the
+// picture is untouched, so the overlay then draws nothing at all.
+class screen_wave : public ColorRect {
+public:
+    screen_wave();
+
+    static constexpr double kRestWidth = 0;
+    static constexpr double kRestFreq = 30;
+
+protected:
+    void process(double dt) override;
+};
+
+// The node "shader1" with the overlay "ColorRect" under it, over the whole battle.
+std::unique_ptr<Node2D> make_screen_wave();
+
+}  // namespace qm::game

@@ -1,0 +1,80 @@
+#include "tests/game/ostreva/ostreva_fixture.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/null/null_audio_device.h"
+#include "engine/core/resource_table.h"
+#include "engine/physics/physics_world.h"
+#include "game/attacks/straight_bullet.h"
+#include "game/battle/battle_scene.h"
+#include "game/battle/hit_table.h"
+#include "game/menu/menu_modes.h"
+#include "game/variants/ostreva/battle_ostreva.h"
+
+namespace qm::test {
+
+namespace {
+const game::HitTable kNoHits{.required = "no attack has this group", .rows = {}};
+}
+
+OstrevaRun::OstrevaRun() {
+    if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
+    if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
+    g = d.tree().root()->make_child<game::GlobalScript>();
+    g->change_scene.connect([this](int id) { scene_requests.push_back(id); });
+    g->go_anim.connect([this](int a) { go_anims.push_back(a); });
+    g->battle_beaten.connect([this] { ++beaten; });
+}
+
+game::in_battle* OstrevaRun::open(int code, const std::function<void(game::GlobalScript&)>& before, bool safe) {
+    g->difficulty = code;
+    if (const game::MenuMode* m = game::mode_by_code(code)) {
+        g->player.hp = g->player.max_hp = m->hp;
+        g->krhp = m->hp;
+    }
+    if (before) before(*g);
+    Node* n = d.open_scene([safe] {
+        auto scene = game::make_battle_scene(game::ostreva_config());
+        if (safe)
+            if (auto* p = scene->get<game::player>("battle/BackBufferCopy/Player")) p->hits = &kNoHits;
+        return std::unique_ptr<Node>(std::move(scene));
+    });
+    root = dynamic_cast<game::in_battle*>(n);
+    return root;
+}
+
+void OstrevaRun::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (frame_dt > 0) d.game().frame(frame_dt);
+        else d.step();
+    }
+}
+
+void OstrevaRun::run_to(double seconds) {
+    for (int guard = 0; guard < 100000 && song() <= seconds; ++guard) {
+        if (!bgm()->is_playing() && song() > 0) break;
+        step();
+    }
+}
+
+void OstrevaRun::tap(const char* action) {
+    d.press(action, d.frame() + 1);
+    d.release(action, d.frame() + 2);
+    step();
+}
+
+game::ovs_normal* OstrevaRun::wave() const {
+    if (!root || !root->battle_node()) return nullptr;
+    for (const auto& c : root->battle_node()->children())
+        if (auto* w = dynamic_cast<game::ovs_normal*>(c.get())) return w;
+    return nullptr;
+}
+
+Node2D* OstrevaRun::attack_on_soul(std::initializer_list<const char*> groups) {
+    auto* table = root->get<ResourceTable>("res_preloader");
+    auto a = table->instantiate_as<game::fireball1>("fireball1");
+    for (const char* gr : groups) a->add_to_group(gr);
+    a->position = soul()->position;
+    return AL()->add(std::move(a));
+}
+
+}  // namespace qm::test
