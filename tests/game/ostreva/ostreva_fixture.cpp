@@ -25,22 +25,23 @@ OstrevaRun::OstrevaRun() {
     g->battle_beaten.connect([this] { ++beaten; });
 }
 
-game::in_battle* OstrevaRun::open(int code, const std::function<void(game::GlobalScript&)>& before, bool safe) {
+game::in_battle* OstrevaRun::open(int code, const std::function<void(game::GlobalScript&)>& before) {
     g->difficulty = code;
     if (const game::MenuMode* m = game::mode_by_code(code)) {
         g->player.hp = g->player.max_hp = m->hp;
         g->krhp = m->hp;
     }
     if (before) before(*g);
-    Node* n = d.open_scene([safe] {
+    Node* n = d.open_scene([] {
         auto scene = game::make_battle_scene(game::ostreva_config());
-        if (safe)
-            if (auto* p = scene->get<game::player>("battle/BackBufferCopy/Player")) p->hits = &kNoHits;
+        if (auto* p = scene->get<game::player>("battle/BackBufferCopy/Player")) p->hits = &kNoHits;
         return std::unique_ptr<Node>(std::move(scene));
     });
     root = dynamic_cast<game::in_battle*>(n);
     return root;
 }
+
+void OstrevaRun::let_hits_in() { soul()->hits = game::ostreva_config().hits; }
 
 void OstrevaRun::step(int frames) {
     for (int i = 0; i < frames; ++i) {

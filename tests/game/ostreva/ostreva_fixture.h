@@ -21,13 +21,15 @@
 namespace qm::test {
 
 // The Ostreva battle headless on its own song, under a GlobalScript of its
-// own, with the mode's HP set as the mode chooser leaves it. With `safe` the
-// soul ignores every hit, so a run reaches the song's end.
+// own, with the mode's HP set as the mode chooser leaves it. The soul ignores
+// every hit, so a run reaches the song's end, until let_hits_in().
 class OstrevaRun {
 public:
     OstrevaRun();
 
-    game::in_battle* open(int code, const std::function<void(game::GlobalScript&)>& before = {}, bool safe = true);
+    game::in_battle* open(int code, const std::function<void(game::GlobalScript&)>& before = {});
+    // From now on the soul takes hits by the battle's own rules.
+    void let_hits_in();
     // Frames of `frame_dt` seconds (0: the lockstep 1/60 s).
     void step(int frames = 1);
     // Steps until the song has passed `seconds` (or has ended).

@@ -101,11 +101,12 @@ TEST(OstrevaRoot, ADeathIsBookedInsideTheGameOverSignalAndRetriesThisBattle) {
             at = r.song();
             if (rec == Record::equal) r.root->save.ovd_n_timer = at;
         });
-        r.open(5, {}, false);
+        r.open(5);
         savefile seen;
         // Connected after the scene: runs after the root's booking and the battle node's handler.
         r.g->go_anim.connect([&](int) { seen = load_data<savefile>(savefile::kFile); });
         r.run_to(10.0);
+        r.let_hits_in();
         r.g->player.hp = 4;
         r.attack_on_soul({});
         r.step();
@@ -132,8 +133,9 @@ TEST(OstrevaRoot, ADeathIsBookedInsideTheGameOverSignalAndRetriesThisBattle) {
 }
 
 TEST_F(Ostreva, WithoutKeysTheGameOverMenuFollowsADeath) {
-    open(4, {}, false);
+    open(4);
     run_to(20.0);
+    let_hits_in();
     g->player.hp = 1;
     attack_on_soul({});
     step();
@@ -146,8 +148,9 @@ TEST_F(Ostreva, WithoutKeysTheGameOverMenuFollowsADeath) {
 
 // In debug mode the first hit that would kill fills HP up and ends all damage.
 TEST_F(Ostreva, ADebugDeathRefillsHpAndTheSoulTakesNoMoreDamage) {
-    open(5, [](GlobalScript& gs) { gs.debug = true; }, false);
+    open(5, [](GlobalScript& gs) { gs.debug = true; });
     run_to(10.0);
+    let_hits_in();
     g->player.hp = 3;
     attack_on_soul({});
     step();

@@ -20,8 +20,9 @@ TEST_F(Ostreva, AHitCostsFourAndTheNextCountsOnlyHalfASecondLater) {
         int frames;  // from the first hit to the second touch
         int second_hit_cost;
     } cases[] = {{kHalfSecond - 1, 0}, {kHalfSecond, 4}, {kHalfSecond + 20, 4}, {1, 0}};
-    open(4, {}, false);
-    run_to(8.0);
+    open(4);
+    run_to(2.0);  // nothing attacks before 6.7 s
+    let_hits_in();
     for (const Case& c : cases) {
         step(kHalfSecond + 2);  // past any earlier cooldown
         const int hp = g->player.hp = 20;
@@ -38,8 +39,9 @@ TEST_F(Ostreva, AHitCostsFourAndTheNextCountsOnlyHalfASecondLater) {
 }
 
 TEST_F(Ostreva, TwoAttacksInOneStepCostFourOnce) {
-    open(4, {}, false);
-    run_to(8.0);
+    open(4);
+    run_to(2.0);  // nothing attacks before 6.7 s
+    let_hits_in();
     attack_on_soul({});
     attack_on_soul({"VB"});
     step();
@@ -48,7 +50,8 @@ TEST_F(Ostreva, TwoAttacksInOneStepCostFourOnce) {
 
 // The scene's first 0.47 s: the soul's clock starts at 0.03 of its 0.5 s.
 TEST_F(Ostreva, TheFirstTouchCountsFrom0_47Seconds) {
-    open(4, {}, false);
+    open(4);
+    let_hits_in();
     step();
     attack_on_soul({});
     int frames = 1;
@@ -73,8 +76,9 @@ TEST_F(Ostreva, EveryGroupCostsFourRedElevenAndColoursFollowTheKeys) {
         {{"Cyan"}, false, 0},    {{"Cyan"}, true, 4},      {{"Orange"}, false, 4}, {{"Orange"}, true, 0},
         {{"Red"}, false, 11},    {{"Red", "Cyan"}, false, 11},
     };
-    open(4, {}, false);
-    run_to(8.0);
+    open(4);
+    run_to(2.0);  // nothing attacks before 6.7 s
+    let_hits_in();
     for (const Case& c : cases) {
         step(kHalfSecond + 2);
         g->player.hp = 20;

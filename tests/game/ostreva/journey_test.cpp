@@ -1,0 +1,127 @@
+// The Ostreva battle as a player reaches it: the start screen, the mode
+// chooser's Ostreva page, the whole battle to its win and the next scene; and
+// a death through the game-over menu back into the battle.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/audio/audio_player.h"
+#include "game/battle/battle.h"
+#include "game/battle/hit_table.h"
+#include "game/battle/in_battle.h"
+#include "game/battle/player.h"
+#include "game/menu/main_menu.h"
+#include "game/menu/menu_modes.h"
+#include "game/screens/congratulations_screen/congratulations_screen.h"
+#include "game/screens/game_over_menu/game_over_menu.h"
+#include "game/shell/global_script.h"
+#include "game/shell/loading_screen.h"
+#include "game/shell/main_scene.h"
+#include "game/variants/ostreva/ovs_normal.h"
+#include "tests/support/driver/game_driver.h"
+
+using namespace qm;
+using namespace qm::game;
+
+namespace {
+
+const HitTable kNoHits{.required = "no attack has this group", .rows = {}};
+
+class OstrevaJourney : public ::testing::TestWithParam<int> {
+protected:
+    test::GameDriver d;
+    std::vector<int> requests;
+    GlobalScript* gs = nullptr;
+
+    Node* scene() {
+        auto* ms = d.get<MainScene>("MainScene");
+        return ms ? ms->current_scene() : nullptr;
+    }
+    template <class T>
+    T* wait_for(int max_frames) {
+        for (int i = 0; i < max_frames; ++i) {
+            if (auto* s = dynamic_cast<T*>(scene())) return s;
+            d.step();
+        }
+        return dynamic_cast<T*>(scene());
+    }
+    void tap(const char* action) {
+        d.press(action, d.frame() + 1);
+        d.release(action, d.frame() + 2);
+        d.step(2);
+    }
+    // From the launch through the start screen to the chooser's row of `code`, started.
+    in_battle* start_from_the_chooser(int code) {
+        d.boot();
+        gs = d.get<GlobalScript>("GlobalScript");
+        gs->change_scene.connect([this](int id) { requests.push_back(id); });
+        for (int i = 0; i < 120 && (!scene() || dynamic_cast<loading_screen*>(scene())); ++i) d.step();
+        for (int i = 0; i < 3; ++i) {
+            d.step(5);
+            tap("confirm");
+        }
+        main_menu* menu = wait_for<main_menu>(300);
+        if (!menu) return nullptr;
+        for (int i = 0; i < 300 && !menu->can_interact; ++i) d.step();
+        const MenuMode& mode = *mode_by_code(code);
+        tap("confirm");
+        for (int i = 0; i < mode.page; ++i) tap("right");
+        for (int i = 0; i < mode.row; ++i) tap("down");
+        tap("confirm");
+        return wait_for<in_battle>(400);
+    }
+};
+
+ovs_normal* wave_of(in_battle& b) {
+    for (const auto& c : b.battle_node()->children())
+        if (auto* w = dynamic_cast<ovs_normal*>(c.get())) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_P(OstrevaJourney, FromTheChooserThroughTheWholeBattleToItsNextScene) {
+    const int code = GetParam();
+    in_battle* battle = start_from_the_chooser(code);
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(gs->difficulty, code);
+    EXPECT_EQ(gs->player.max_hp, mode_by_code(code)->hp);
+    battle->get<player>("battle/BackBufferCopy/Player")->hits = &kNoHits;
+    ASSERT_NE(wave_of(*battle), nullptr);
+    ASSERT_TRUE(battle->bgm()->is_playing()) << "the battle's own song";
+    EXPECT_NEAR(battle->bgm()->get_length(), 90.0, 1e-6) << "past the black screen at 89.2 s";
+    requests.clear();
+
+    if (code == 6) {
+        ASSERT_NE(wait_for<congratulations_screen>(60 * 95), nullptr) << "an honest hard win";
+        EXPECT_EQ(requests, (std::vector<int>{10}));
+        return;
+    }
+    main_menu* menu = wait_for<main_menu>(60 * 95);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(requests, (std::vector<int>{0}));
+    for (int i = 0; i < 300 && !menu->can_interact; ++i) d.step();
+    const auto row = static_cast<std::size_t>(mode_by_code(code) - menu_modes().data());
+    EXPECT_EQ(menu->best_times[row], "1:30");
+}
+
+INSTANTIATE_TEST_SUITE_P(OstrevaModes, OstrevaJourney, ::testing::Values(4, 5, 6),
+                         [](const auto& info) { return "code_" + std::to_string(info.param); });
+
+TEST_F(OstrevaJourney, ADeathLeadsThroughTheGameOverMenuBackIntoTheBattle) {
+    in_battle* battle = start_from_the_chooser(5);
+    ASSERT_NE(battle, nullptr);
+    // The boomerang bones cross the middle of the box, where the soul waits.
+    ASSERT_NE(wait_for<game_over_menu>(60 * 30), nullptr) << "the soul dies in normal mode by 30 s";
+    EXPECT_EQ(requests.back(), 3);
+    EXPECT_NE(gs->c_time_death_str, "0:00");
+    for (int i = 0; i < 240; ++i) d.step();
+    tap("confirm");  // "Try again" has the focus
+    in_battle* again = wait_for<in_battle>(400);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(requests.back(), 2);
+    EXPECT_EQ(gs->difficulty, 5);
+    EXPECT_EQ(gs->player.hp, 8);
+    EXPECT_FALSE(gs->isdead);
+    EXPECT_NE(wave_of(*again), nullptr);
+}
