@@ -1,6 +1,6 @@
-// The Ostreva battle as a player reaches it: the start screen, the mode
-// chooser's Ostreva page, the whole battle to its win and the next scene; and
-// a death through the game-over menu back into the battle.
+// The Ostreva battle as a player reaches it: the mode chooser's Ostreva
+// page, the whole battle to its win and the next scene; and a death through
+// the game-over menu back into the battle.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,10 +15,8 @@
 #include "game/screens/congratulations_screen/congratulations_screen.h"
 #include "game/screens/game_over_menu/game_over_menu.h"
 #include "game/shell/global_script.h"
-#include "game/shell/loading_screen.h"
-#include "game/shell/main_scene.h"
 #include "game/variants/ostreva/ovs_normal.h"
-#include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/journey.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -27,50 +25,7 @@ namespace {
 
 const HitTable kNoHits{.required = "no attack has this group", .rows = {}};
 
-class OstrevaJourney : public ::testing::TestWithParam<int> {
-protected:
-    test::GameDriver d;
-    std::vector<int> requests;
-    GlobalScript* gs = nullptr;
-
-    Node* scene() {
-        auto* ms = d.get<MainScene>("MainScene");
-        return ms ? ms->current_scene() : nullptr;
-    }
-    template <class T>
-    T* wait_for(int max_frames) {
-        for (int i = 0; i < max_frames; ++i) {
-            if (auto* s = dynamic_cast<T*>(scene())) return s;
-            d.step();
-        }
-        return dynamic_cast<T*>(scene());
-    }
-    void tap(const char* action) {
-        d.press(action, d.frame() + 1);
-        d.release(action, d.frame() + 2);
-        d.step(2);
-    }
-    // From the launch through the start screen to the chooser's row of `code`, started.
-    in_battle* start_from_the_chooser(int code) {
-        d.boot();
-        gs = d.get<GlobalScript>("GlobalScript");
-        gs->change_scene.connect([this](int id) { requests.push_back(id); });
-        for (int i = 0; i < 120 && (!scene() || dynamic_cast<loading_screen*>(scene())); ++i) d.step();
-        for (int i = 0; i < 3; ++i) {
-            d.step(5);
-            tap("confirm");
-        }
-        main_menu* menu = wait_for<main_menu>(300);
-        if (!menu) return nullptr;
-        for (int i = 0; i < 300 && !menu->can_interact; ++i) d.step();
-        const MenuMode& mode = *mode_by_code(code);
-        tap("confirm");
-        for (int i = 0; i < mode.page; ++i) tap("right");
-        for (int i = 0; i < mode.row; ++i) tap("down");
-        tap("confirm");
-        return wait_for<in_battle>(400);
-    }
-};
+class OstrevaJourney : public ::testing::TestWithParam<int>, public test::Journey {};
 
 ovs_normal* wave_of(in_battle& b) {
     for (const auto& c : b.battle_node()->children())
@@ -82,7 +37,7 @@ ovs_normal* wave_of(in_battle& b) {
 
 TEST_P(OstrevaJourney, FromTheChooserThroughTheWholeBattleToItsNextScene) {
     const int code = GetParam();
-    in_battle* battle = start_from_the_chooser(code);
+    in_battle* battle = battle_from_chooser(code);
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(gs->difficulty, code);
     EXPECT_EQ(gs->player.max_hp, mode_by_code(code)->hp);
@@ -109,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(OstrevaModes, OstrevaJourney, ::testing::Values(4, 5, 6
                          [](const auto& info) { return "code_" + std::to_string(info.param); });
 
 TEST_F(OstrevaJourney, ADeathLeadsThroughTheGameOverMenuBackIntoTheBattle) {
-    in_battle* battle = start_from_the_chooser(5);
+    in_battle* battle = battle_from_chooser(5);
     ASSERT_NE(battle, nullptr);
     // The boomerang bones cross the middle of the box, where the soul waits.
     ASSERT_NE(wait_for<game_over_menu>(60 * 30), nullptr) << "the soul dies in normal mode by 30 s";
