@@ -16,18 +16,8 @@ class WyxSpawners : public qm::test::WyxBattle {
 protected:
     void SetUp() override {
         open(13, {}, {.timeline = false});
-        auto made = std::make_unique<wyx_normal>();
-        made->res_preloader = at<ResourceTable>("res_preloader");
-        made->set_process(false);
-        w = battle_node()->add(std::move(made));
+        w = hand_wave();
         step();
-    }
-    template <class T>
-    std::vector<T*> all(Node2D* layer) const {
-        std::vector<T*> out;
-        for (const auto& c : layer->children())
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->is_queued_for_deletion()) out.push_back(t);
-        return out;
     }
     wyx_normal* w = nullptr;
 };

@@ -182,14 +182,18 @@ TEST_F(WyxBattle, TheFirst80SecondsStepByStepWithTheBoxTheSoulAndTheFigures) {
     EXPECT_TRUE(negative_seen);
     // Every step to 31 once, in order, in the first update past its threshold.
     const auto& fired = wave()->fired;
-    ASSERT_EQ(fired.size(), 32u);
+    ASSERT_GE(fired.size(), 32u);
     for (int n = 0; n < 32; ++n) {
         EXPECT_EQ(fired[n].step, n);
         const Threshold t = kSteps[n];
         EXPECT_TRUE(t.at ? fired[n].mus >= t.t : fired[n].mus > t.t) << n;
         EXPECT_TRUE(t.at ? fired[n].before < t.t : fired[n].before <= t.t) << n;
     }
-    EXPECT_EQ(wave()->state, 32);
+    // The chain goes on from 73.14 s.
+    if (fired.size() > 32) {
+        EXPECT_GE(fired[32].mus, 73.14);
+    }
+    EXPECT_EQ(wave()->state, static_cast<int>(fired.size()));
 }
 
 TEST_F(WyxBattle, WithDamageOffBothModesPlayTheSameEventsUnderOneSeed) {

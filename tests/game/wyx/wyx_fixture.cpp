@@ -59,6 +59,13 @@ void WyxBattle::karma_death() {
     step();
 }
 
+game::wyx_normal* WyxBattle::hand_wave() {
+    auto made = std::make_unique<game::wyx_normal>();
+    made->res_preloader = at<ResourceTable>("res_preloader");
+    made->set_process(false);
+    return battle_node()->add(std::move(made));
+}
+
 void WyxBattle::harmless() {
     if (auto* s = dynamic_cast<CollisionShapeNode*>(soul()->hitbox()->child(0))) s->disabled = true;
 }

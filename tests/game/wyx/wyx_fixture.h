@@ -58,6 +58,17 @@ protected:
 
     // An attack scene root in the given groups: a square hit area of `size` at `where`, in AL.
     Node2D* add_attack(const std::vector<const char*>& groups, Vec2 where, double size = 16);
+    // A WYX wave beside a battle opened without its timeline: its own update
+    // is off, so its routines are called by hand.
+    game::wyx_normal* hand_wave();
+    // The children of `layer` of kind T that are not on their way out.
+    template <class T>
+    static std::vector<T*> all(const Node* layer) {
+        std::vector<T*> out;
+        for (const auto& c : layer->children())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->is_queued_for_deletion()) out.push_back(t);
+        return out;
+    }
 
     std::vector<int> scene_requests;
     std::vector<int> go_anims;

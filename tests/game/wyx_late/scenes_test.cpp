@@ -1,0 +1,112 @@
+// The WYX battle's scenes from 73 s to 139.8 s in one run: the box and the
+// soul's mode at each checkpoint, and every blackout leaving both attack
+// layers empty, whoever spawned what was there.
+#include <optional>
+#include <set>
+
+#include "game/attacks/wyx_atk_pack_2.h"
+#include "game/battle/box.h"
+#include "tests/game/wyx_late/late_fixture.h"
+
+using namespace qm;
+using namespace qm::game;
+using qm::test::WyxLate;
+
+namespace {
+
+struct Checkpoint {
+    double at;
+    std::optional<int> mode;
+    std::optional<Vec2> centre, size;
+    bool blue = false;  // any of the blue modes 1 to 4
+};
+// clang-format off
+const Checkpoint kCheckpoints[] = {
+    {74.0, 0, {}, {}},
+    {76.0, 5, {}, {}},
+    {79.6, 5, Vec2{0, 91}, Vec2{282, 129}},
+    {80.0, 7, {}, {}},
+    {82.8, 7, Vec2{0, 91}, Vec2{282, 129}},
+    {83.2, 8, Vec2{0, 91}, Vec2{182, 129}},
+    {84.0, 8, Vec2{0, 79}, Vec2{182, 105}},
+    {86.0, 0, Vec2{0, 71.5}, Vec2{162, 90}},
+    {87.6, 0, Vec2{0, 77.5}, Vec2{70, 152}},
+    {88.1, 5, {}, {}},
+    {89.3, 5, Vec2{-120, 82.5}, Vec2{155, 140}},
+    {89.7, 1, {}, {}},
+    {90.9, 0, Vec2{0, 78}, Vec2{155, 155}},
+    {92.4, 0, Vec2{0, 79}, Vec2{405, 138}},
+    {92.7, 1, {}, {}},
+    {116.9, 1, Vec2{0, 79}, Vec2{405, 138}},
+    {117.7, {}, Vec2{0, 79}, Vec2{138, 138}},
+    {123.7, {}, {}, {}, true},  // flung toward the warned walls
+    {123.9, 0, {}, {}},
+    {129.75, 3, {}, {}},
+    {130.43, {}, Vec2{240, 79}, {}},
+    {130.9, 6, Vec2{0, 79}, Vec2{700, 108}},
+    {138.4, 4, Vec2{-100, 79}, Vec2{700, 108}},
+    {138.95, 1, Vec2{0, 78}, Vec2{155, 155}},
+    {139.8, 0, {}, {}},
+};
+// clang-format on
+
+// The steps that black the screen out, and the one that lifts it again.
+constexpr std::pair<int, int> kBlackouts[] = {{34, 35}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {53, 54}, {79, 80}};
+
+}  // namespace
+
+TEST_F(WyxLate, TheBoxAndTheSoulsModeFromSeventyThreeSecondsAndEveryBlackoutClearsBothLayers) {
+    start();
+    Node2D* dark = at("battle/darkness");
+    std::set<int> blacked;
+    int before_state = 0, attacks_before = 0;
+    bool pack_before_last = false;
+    auto frame = [&] {
+        before_state = wave()->state;
+        attacks_before = static_cast<int>(all<Node>(AL()).size() + all<Node>(nib()).size());
+        pack_before_last = false;
+        for (const auto& c : AL()->children()) pack_before_last |= dynamic_cast<wyx_atk_pack_2*>(c.get()) != nullptr;
+        step();
+        for (auto [black, lift] : kBlackouts) {
+            if (before_state == black && wave()->state == black + 1) {
+                SCOPED_TRACE(black);
+                blacked.insert(black);
+                EXPECT_GT(attacks_before, 0);
+                EXPECT_EQ(AL()->child_count(), 0u);
+                EXPECT_EQ(nib()->child_count(), 0u);
+                EXPECT_TRUE(dark->visible);
+                if (black == 79) {
+                    EXPECT_TRUE(pack_before_last) << "the knife snap of 138.12 s is freed too";
+                }
+            }
+            if (before_state == lift && wave()->state == lift + 1) {
+                EXPECT_FALSE(dark->visible) << lift;
+            }
+        }
+    };
+    run_to(72.5);
+    for (const Checkpoint& c : kCheckpoints) {
+        while (song() < c.at) frame();
+        SCOPED_TRACE(c.at);
+        if (c.mode) {
+            EXPECT_EQ(soul()->mode, *c.mode);
+        }
+        if (c.blue) {
+            EXPECT_TRUE(soul()->mode >= 1 && soul()->mode <= 4) << soul()->mode;
+        }
+        if (c.centre) {
+            EXPECT_NEAR(box()->position.x, c.centre->x, 1e-6);
+            EXPECT_NEAR(box()->position.y, c.centre->y, 1e-6);
+        }
+        if (c.size) {
+            EXPECT_NEAR(box()->size.x, c.size->x, 1e-6);
+            EXPECT_NEAR(box()->size.y, c.size->y, 1e-6);
+        }
+        if (c.at == 89.7) {
+            // The box slides right at a steady pace until 90.8 s.
+            while (song() < 90.2) frame();
+            EXPECT_NEAR(box()->position.x, -120 + 250 * (song() - 89.6) / 1.2, 5);
+        }
+    }
+    EXPECT_EQ(blacked.size(), std::size(kBlackouts));
+}
