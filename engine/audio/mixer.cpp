@@ -55,6 +55,10 @@ struct Mixer::Voice {
     std::uint32_t gen = 0;  // bumped by every play, stop and seek
     double pitch = 1.0;
     double heard = 0.0;  // the reported position, in stream frames
+    // The virtual clock's parts of a fixed-point unit not yet added: a step
+    // that is no whole number of units (1/60 s of a 1000 Hz stream) is
+    // rounded up and down in turn, so the position lands on the true time.
+    double carry = 0.0;
 
     // Shared with the audio thread, under the lock.
     struct Shared {
@@ -245,6 +249,7 @@ void Mixer::voice_set_stream(int i, std::shared_ptr<AudioStream> stream) {
         v.acquired = acquire;
         v.playing = false;
         v.heard = 0;
+        v.carry = 0;
         ++v.gen;
         v.s.stream = v.stream.get();
         v.s.pos = 0;
@@ -263,6 +268,7 @@ void Mixer::voice_play(int i, double from) {
     std::lock_guard lk(mu_);
     v.playing = true;
     v.heard = frames;
+    v.carry = 0;
     ++v.gen;
     v.s.pos = frames_to_fp(frames);
     v.s.ended = false;
@@ -276,6 +282,7 @@ void Mixer::voice_stop(int i) {
     std::lock_guard lk(mu_);
     v.playing = false;
     v.heard = 0;
+    v.carry = 0;
     ++v.gen;
     v.s.pos = 0;
     v.s.running = false;
@@ -289,6 +296,7 @@ void Mixer::voice_seek(int i, double to) {
     const double frames = frames_at(*v.stream, to);
     std::lock_guard lk(mu_);
     v.heard = frames;
+    v.carry = 0;
     ++v.gen;
     v.s.pos = frames_to_fp(frames);
     v.s.ended = false;
@@ -352,7 +360,12 @@ void Mixer::begin_frame(SceneTree&, double dt) {
             const std::int64_t len = v.stream->length_frames();
             if (virtual_clock_) {
                 if (run && !v.s.ended && dt > 0) {
-                    v.s.pos += std::llround(dt * v.pitch * v.stream->sample_rate() * kOne);
+                    const double step = dt * v.pitch * v.stream->sample_rate() * kOne;
+                    const double whole = std::floor(step);
+                    v.carry += step - whole;
+                    const double extra = std::round(v.carry);
+                    v.carry -= extra;
+                    v.s.pos += static_cast<std::int64_t>(whole) + static_cast<std::int64_t>(extra);
                     if ((v.s.pos >> 32) >= len) {
                         v.s.pos = len << 32;
                         v.s.ended = true;

@@ -22,6 +22,25 @@ TEST(SongClock, ReadsExactlyFrameTimeTimesPitch) {
     }
 }
 
+// A stream whose rate is no multiple of 60 (1/60 s of 1000 Hz is 16 2/3
+// frames) lands on round times too: the clock neither drifts up nor down.
+TEST(SongClock, StreamsOfAnyRateLandOnRoundTimesWithoutDrift) {
+    struct Case { int rate; double pitch; int frames; double want; };
+    const Case cases[] = {{1000, 1.0, 330, 5.5},       {1000, 1.0, 1125, 18.75}, {1000, 1.0, 9600, 160.0},
+                          {44100, 1.0, 330, 5.5},      {22050, 1.0, 10020, 167.0}, {1000, 0.5, 660, 5.5},
+                          {11025, 1.0, 4404, 73.4}};
+    for (const Case& c : cases) {
+        NullAudioTree t;
+        auto* p = t.player(silent_stream(200.0, c.rate));
+        p->set_pitch_scale(c.pitch);
+        p->play(0.0);
+        t.steps(c.frames);
+        EXPECT_EQ(p->get_playback_position(), c.want) << c.rate << " Hz, " << c.frames << " frames";
+        t.steps(1);
+        EXPECT_GT(p->get_playback_position(), c.want);
+    }
+}
+
 // Reads the position in its own process(), in tree order.
 struct Reader : Node {
     AudioPlayer* player = nullptr;

@@ -127,7 +127,7 @@ TEST_F(OldTimelineTest, MenuBefore19SkipsTheIntroAndEatsToo) {
 
 TEST_F(OldTimelineTest, SpawnersOnSharedCounters) {
     start();
-    run_to(20.1 - 1 / 60.0);
+    run_to(20.1 - 1.5 / 60);  // the last frame before 20.1 s
     EXPECT_EQ(wave()->made("vuld_blaster"), 0);
     run_to(20.1);
     EXPECT_EQ(wave()->made("vuld_blaster"), 1);  // the counter has run since the start

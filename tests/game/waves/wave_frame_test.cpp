@@ -119,7 +119,7 @@ TEST_F(FrameTest, AWaitSuspendsTheRestOfItsFrameAndResumesItLater) {
         dts.push_back(w.dt);
     });
     start(t);
-    to(1.0);  // the step fires: the rest of its frame waits
+    to(1.0 - 0.5 / 60);  // the frame at 1.0 s: the step fires, the rest of its frame waits
     EXPECT_EQ(log, (std::vector<std::string>{"before"}));
     step();  // a frame in between runs in full
     EXPECT_EQ(log, (std::vector<std::string>{"before", "rest"}));
