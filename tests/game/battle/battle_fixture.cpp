@@ -12,12 +12,6 @@
 
 namespace qm::test {
 
-int SilentSong::read(std::int64_t frame, int count, float* out) const {
-    int n = static_cast<int>(std::clamp<std::int64_t>(frames_ - frame, 0, count));
-    std::fill(out, out + 2 * n, 0.0f);
-    return n;
-}
-
 BattleTest::BattleTest() {
     if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
     if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
@@ -31,7 +25,7 @@ game::in_battle* BattleTest::open(int difficulty, const std::function<void(game:
     if (before) before(*g);
     Node* n = d.open_scene([] {
         auto scene = game::make_battle_scene();
-        auto song = std::make_shared<SilentSong>();
+        auto song = std::make_shared<SilentStream>(kMainSongSeconds);
         auto* table = scene->get<ResourceTable>("res_preloader");
         for (const char* s : {"qmk_original", "qmk_remix_2", "qmk_remix_3", "singing_qmk_rus_1", "qmk_vesk_remix_1",
                               "qmk_vesk_remix_3"})

@@ -15,20 +15,9 @@
 #include "game/battle/player.h"
 #include "game/shell/global_script.h"
 #include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/silent_song.h"
 
 namespace qm::test {
-
-// A song of silence with the main battle's length.
-class SilentSong : public AudioStream {
-public:
-    explicit SilentSong(double seconds = 205.3) : frames_(static_cast<std::int64_t>(seconds * 1000)) {}
-    int sample_rate() const override { return 1000; }
-    std::int64_t length_frames() const override { return frames_; }
-    int read(std::int64_t frame, int count, float* out) const override;
-
-private:
-    std::int64_t frames_;
-};
 
 // The main battle, headless, under a GlobalScript of its own.
 class BattleTest : public ::testing::Test {

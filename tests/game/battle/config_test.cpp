@@ -19,7 +19,7 @@ protected:
         Node* n = d.open_scene([this] {
             auto scene = make_battle_scene(config);
             auto* table = scene->get<ResourceTable>("res_preloader");
-            table->set<AudioStream>("qmk_original", std::make_shared<test::SilentSong>());
+            table->set<AudioStream>("qmk_original", std::make_shared<test::SilentStream>(test::kMainSongSeconds));
             table->set_scene("normal_mode", [] { return std::make_unique<idle_wave>(); });
             return std::unique_ptr<Node>(std::move(scene));
         });

@@ -14,12 +14,6 @@
 
 namespace qm::test {
 
-int Hush::read(std::int64_t frame, int count, float* out) const {
-    int n = static_cast<int>(std::clamp<std::int64_t>(frames_ - frame, 0, count));
-    std::fill(out, out + 2 * n, 0.0f);
-    return n;
-}
-
 OldBattle::OldBattle() {
     if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
     if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
@@ -41,7 +35,7 @@ game::in_battle* OldBattle::open(int code, const std::function<void(game::Global
     Node* n = d.open_scene([with_timeline, song_seconds] {
         auto scene = game::make_battle_scene(game::old_version_config());
         auto* table = scene->get<ResourceTable>("res_preloader");
-        auto hush = std::make_shared<Hush>(song_seconds);
+        auto hush = std::make_shared<SilentStream>(song_seconds);
         for (const std::string& s : game::battle_song_names()) table->set<AudioStream>(s, hush);
         if (!with_timeline) table->set_scene("old_normal", [] { return std::make_unique<game::idle_wave>(); });
         return std::unique_ptr<Node>(std::move(scene));

@@ -18,20 +18,9 @@
 #include "game/shell/global_script.h"
 #include "game/variants/old_version/old_normal.h"
 #include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/silent_song.h"
 
 namespace qm::test {
-
-// Silence of a given length, played as every song of the battle.
-class Hush : public AudioStream {
-public:
-    explicit Hush(double seconds) : frames_(static_cast<std::int64_t>(seconds * 1000)) {}
-    int sample_rate() const override { return 1000; }
-    std::int64_t length_frames() const override { return frames_; }
-    int read(std::int64_t frame, int count, float* out) const override;
-
-private:
-    std::int64_t frames_;
-};
 
 // The old-version battle headless, under a GlobalScript of its own. Without
 // `with_timeline` the wave is the idle one, so nothing attacks.

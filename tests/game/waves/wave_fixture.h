@@ -14,20 +14,9 @@
 #include "game/shell/global_script.h"
 #include "game/waves/main_wave.h"
 #include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/silent_song.h"
 
 namespace qm::test {
-
-// A silent song of the main battle's length.
-class QuietSong : public AudioStream {
-public:
-    explicit QuietSong(double seconds = 205.3) : frames_(static_cast<std::int64_t>(seconds * 1000)) {}
-    int sample_rate() const override { return 1000; }
-    std::int64_t length_frames() const override { return frames_; }
-    int read(std::int64_t frame, int count, float* out) const override;
-
-private:
-    std::int64_t frames_;
-};
 
 // The main battle with the real waves, headless in lockstep. The soul ignores
 // every hit (its hit table requires a group no attack has), so a run reaches

@@ -33,7 +33,7 @@ protected:
     main_wave* start(std::shared_ptr<Timeline> t) {
         auto b = std::make_unique<Node2D>("battle");
         auto bgm = std::make_unique<AudioPlayer>("BGM1");
-        bgm->set_stream(std::make_shared<test::QuietSong>(song_length));
+        bgm->set_stream(std::make_shared<test::SilentStream>(song_length));
         player_ = b->add(std::move(bgm));
         auto dark = std::make_unique<Node2D>("darkness");
         dark->hide();
@@ -48,7 +48,7 @@ protected:
     void to(double seconds) {
         for (int guard = 0; guard < 20000 && wave_->mus <= seconds; ++guard) step();
     }
-    double song_length = 205.3;
+    double song_length = test::kMainSongSeconds;
     std::vector<std::string> log;
     Node2D* battle_ = nullptr;
     AudioPlayer* player_ = nullptr;

@@ -18,4 +18,7 @@ private:
     std::int64_t frames_;
 };
 
+// The main battle's song length, for the silence that stands in for its songs.
+inline constexpr double kMainSongSeconds = 205.3;
+
 }  // namespace qm::test
