@@ -39,7 +39,7 @@ TEST_F(WyxLate, EveryStepFromSeventyThreeSecondsFiresOnceInOrderAtItsComparison)
     start();
     for (const Threshold& s : kSteps) {
         SCOPED_TRACE(s.step);
-        while (song() + kFrame < s.at) step();
+        while (song() + 1.5 * kFrame < s.at) step();  // stops short of the time even when a frame lands on it
         ASSERT_NE(wave(), nullptr);
         ASSERT_EQ(wave()->state, s.step);
         hold_at(s.at);
