@@ -42,7 +42,7 @@ std::vector<double> group_xs(bool fourth) {
     return {330.0, 350.0, 370.0};
 }
 
-// The shifting gaps: pairs hanging and standing.
+// 154.6 to 159.4 s: the shifting gaps, pairs hanging and standing.
 void gap_pairs(main_wave& w, const char* hanging, const char* standing, bool fourth) {
     const GlobalScript& b = w.G();
     for (double x : group_xs(fourth)) {
@@ -52,12 +52,14 @@ void gap_pairs(main_wave& w, const char* hanging, const char* standing, bool fou
             s->add_to_group(standing);
     }
 }
-// A row of three that blocks the bottom (mode 2) or the top (mode 0).
+// 155.2 to 158.8 s: a row of three (four in the hard mode) that blocks the
+// bottom (mode 2) or the top (mode 0).
 void block_row(main_wave& w, int mode) {
     const GlobalScript& b = w.G();
     for (double x : group_xs(w.normal(false).hard(true)))
         bone(w, "bone_scaling", w.AL, {.at = {x, mode == 2 ? bottom(b) : top(b)}, .mode = mode, .siz = 54, .xspeed = -600});
 }
+// 154.7 to 160.5 s: a gap's pairs ease their sizes at rate 4 (hard 3).
 void ease_gap(main_wave& w, const char* hanging, double to_hanging, const char* standing, double to_standing) {
     const double rate = w.normal(4.0).hard(3.0);
     w.each<BoneScaling>(w.AL, {hanging}, [&](BoneScaling& b) { b.siz = toward(b.siz, to_hanging, w.dt, rate); });
@@ -101,8 +103,9 @@ const Block kBlocks[] = {
     {"158.8 s: a row of three from above", 74, win("from 158.8"), 0},
 };
 
-// The spiral: a skull that starts 600 px from the box centre at angle `from`,
-// stops 150 px out at angle `at` and fires through the centre.
+// 166.6 to 173 s, the spiral: a skull that starts 600 px from the box centre
+// at angle `from`, stops 150 px out at angle `at` and fires through the centre;
+// its beam holds 0.23 s (hard 0.2 s).
 void spiral_skull(main_wave& w, bool second, double from, double at) {
     const GlobalScript& b = w.G();
     const Vec2 c{b.boxx, b.boxy};
@@ -115,8 +118,9 @@ void spiral_skull(main_wave& w, bool second, double from, double at) {
     else w.VB(v);
 }
 
-// The fake turn's effects: an animated scene at a figure, its end calling back.
-// The hard mode's are larger, and each slash draws its own angle.
+// 174.4 to 174.5 s, the fake turn's effects: an animated scene at a figure,
+// its end calling back. The hard mode's are larger, and each slash draws its
+// own angle.
 AnimatedSprite2D* effect_at(main_wave& w, const char* scene, figure* f, Vec2 lift, Vec2 scale, const char* group,
                             bool turned_in_hard) {
     auto* e = w.make_into<AnimatedSprite2D>(scene, w.nib, [&](AnimatedSprite2D& s) {

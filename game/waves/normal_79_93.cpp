@@ -126,7 +126,8 @@ const VBArgs kSideSkulls[] = {
      .holdfire = 0.6, .firespeed = 0.4, .shake = {7, 10}},
 };
 
-// Straight knives in lines along the walls: start, step between knives, count.
+// 85.6 and 88.4 s: straight knives in lines along the walls (start, step
+// between knives, count), red as a whole in the hard and extreme modes.
 struct KnifeLine {
     Vec2 first, step;
     double rotation;

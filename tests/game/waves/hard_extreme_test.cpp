@@ -328,10 +328,23 @@ double any_knife_warns(Node* layer) {
     each<knife>(layer, [&](knife& k) { w = std::max(w, double(k.warn)); });
     return w;
 }
-double bones_of_size(Node* layer, double siz) {
-    int n = 0;
-    each<BoneScaling>(layer, [&](BoneScaling& b) { n += std::abs(b.siz - siz) < 1e-9; });
-    return n > 0;
+// The newest bone of a length in a layer.
+BoneScaling* newest_bone(Node* layer, double siz) {
+    BoneScaling* last = nullptr;
+    each<BoneScaling>(layer, [&](BoneScaling& b) { if (std::abs(b.siz - siz) < 1e-9) last = &b; });
+    return last;
+}
+double bones_of_size(Node* layer, double siz) { return newest_bone(layer, siz) != nullptr; }
+// How far round the box centre a beam skull fresh from its spawn fires from
+// where it started, in radians (its own motion begins the next frame).
+double spiral_turn(BattleRun& r) {
+    const int made = r.made("vb1");
+    while (r.made("vb1") == made) r.step();
+    const VBlaster* v = newest<VBlaster>(r.nib());
+    const Vec2 c{r.g->boxx, r.g->boxy};
+    const double d = std::atan2(v->custompos.y - c.y, v->custompos.x - c.x) -
+                     std::atan2(v->position.y - c.y, v->position.x - c.x);
+    return std::remainder(d, 2 * std::numbers::pi);
 }
 }  // namespace
 
@@ -343,12 +356,17 @@ TEST(HardAndExtreme, EditTheNormalTimelineWhereTheirTablesSay) {
         {24.9, "knives made by 25 s (a pair every 0.55 s, hard 0.4 s)", [](R& r) { return r.made("knife1"); }, 18, 24,
          18},
         {29.0, "bullets of 26.5 to 32 s in Red", [](R& r) { return double(count_in(r.AL(), "Red") > 0); }, 0, 0, 1},
+        {31.95, "bullets made by 32 s (a pair every 0.5 s, hard 0.4 s)", [](R& r) { return r.made("bullet1"); }, 22,
+         28, 22},
         {34.5, "ring bones' start length",
          [](R& r) {
              auto* b = newest<BoneScaling>(r.wave()->ring.get());
              return b->siz - (r.wave()->mus - 33.6) * 50;
          },
          30, 35, 30},
+        {35.0, "the ring's turn per second",
+         [](R& r) { return 10 * std::round(r.wave()->ring.get()->rotation_degrees / (r.wave()->mus - 33.6) / 10); },
+         90, 180, 90},
         {40.6, "ring bones reach out to",
          [](R& r) { return std::round(newest<BoneScaling>(r.wave()->ring.get())->siz); }, 90, 100, 90},
         {43.0, "aimed skull's width", [](R& r) { return newest<VBlaster>(r.nib())->scale.x; }, 1, 0.3, 1},
@@ -362,6 +380,7 @@ TEST(HardAndExtreme, EditTheNormalTimelineWhereTheirTablesSay) {
              return s;
          },
          2, 3, 2},
+        {49.6, "the fast floor bone's speed", [](R& r) { return newest_bone(r.AL(), 85)->xspeed; }, -250, -350, -250},
         {57.9, "plat_2 platforms from 48 s", [](R& r) { return r.made("plat_2"); }, 0, 7, 0},
         {70.9, "plat_2 platforms from 60 s", [](R& r) { return double(r.made("plat_2") > 7); }, 0, 1, 1},
         {70.95, "beam skulls by 71 s (pairs every 1.15 s, hard 1.0 s)", [](R& r) { return r.made("vb1"); }, 87, 89, 87},
@@ -383,6 +402,8 @@ TEST(HardAndExtreme, EditTheNormalTimelineWhereTheirTablesSay) {
              return w;
          },
          1, 1, 0},
+        {78.85, "the newest knife about the soul in Red",
+         [](R& r) { return double(newest<knife>(r.nib())->is_in_group("Red")); }, 0, 1, 1},
         // 79 to 101 s
         {80.0, "knives about the soul in Red", [](R& r) { return count_in(r.AL(), "Red"); }, 0, 8, 8},
         {82.3, "straight knives red as a whole",
@@ -399,17 +420,30 @@ TEST(HardAndExtreme, EditTheNormalTimelineWhereTheirTablesSay) {
          [](R& r) { return std::round(newest<bonefloor>(r.AL())->timer * 20) / 20; }, 0.75, 0.65, 0.75},
         {137.2, "floors of the flip at 137.2 s, in their first frame",
          [](R& r) { return std::round(newest<bonefloor>(r.AL())->timer * 20) / 20; }, 0.7, 0.65, 0.7},
+        {139.5, "the long bones' speed", [](R& r) { return std::abs(newest_bone(r.nib(), 150)->yspeed); }, 225, 250,
+         225},
         {141.5, "the aimed knife warns", [](R& r) { return any_knife_warns(r.nib()); }, 0, 1, 0},
         {141.5, "the aimed knife in Red", [](R& r) { return double(count_in(r.nib(), "Red") > 0); }, 0, 1, 1},
         // above 148 s
         {153.5, "the big bullets in Red", [](R& r) { return count_in(r.AL(), "Red"); }, 0, 2, 2},
         {155.0, "the first gap group's pairs", [](R& r) { return count_in(r.AL(), "b1"); }, 3, 4, 3},
+        {155.3, "bones in the row of 155.2 s",
+         [](R& r) {
+             int n = 0;
+             each<BoneScaling>(r.AL(), [&](BoneScaling& b) { n += b.siz == 54; });
+             return double(n);
+         },
+         3, 4, 3},
         {156.2, "the gap group of 155.8 s", [](R& r) { return count_in(r.AL(), "b3"); }, 3, 3, 3},
         {161.5, "the floors at the top", [](R& r) { return newest<bonefloor>(r.AL())->position.y; }, 25, 35, 25},
         {163.1, "the knives of 163 s in Red", [](R& r) { return count_in(r.AL(), "Red"); }, 0, 2, 2},
         {166.62, "slammed up at 166.6 s", [](R& r) { return double(r.soul()->onslam); }, 0, 0, 1},
         {168.0, "the spiral's beam hold", [](R& r) { return newest<VBlaster>(r.nib())->holdfire; }, 0.23, 0.2, 0.23},
+        {171.0, "a two-arm skull's firing point from its start, round the box", spiral_turn, -1,
+         std::numbers::pi / 4 - 1, -1},
         {174.42, "the slash over kelvo", [](R& r) { return newest<Node2D>(r.nib())->scale.x; }, 0.75, 2, 0.75},
+        {174.47, "the slash over tolv", [](R& r) { return newest<Node2D>(r.nib())->scale.x; }, -0.75, 2, -0.75},
+        {174.52, "the chainsaw over veyra", [](R& r) { return newest<Node2D>(r.nib())->scale.x; }, 1, 1.5, 1},
         {183.8, "the orange skull's beam hold", [](R& r) { return newest<VBlaster>(r.nib())->holdfire; }, 1, 2, 1},
     };
     for (int code : {kNormal, kHard, kExtreme}) {
