@@ -1,8 +1,9 @@
-// The main battle as the real game starts it: booted, asked for scene 1 with
-// the mode's choices set on the run state, with its real resources and song,
-// from the intro to the win and the request of the next scene.
+// The main battle as the real game starts it: booted, chosen in the main
+// menu's mode chooser, with its real resources and song, from the intro to the
+// win and the request of the next scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,9 +15,8 @@
 #include "game/battle/player.h"
 #include "game/music/songs.h"
 #include "game/shell/global_script.h"
-#include "game/shell/main_scene.h"
 #include "game/waves/main_wave.h"
-#include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/journey.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -35,19 +35,7 @@ struct ModeCase {
 
 void PrintTo(const ModeCase& m, std::ostream* os) { *os << "mode " << m.code; }
 
-class RealBattle : public ::testing::TestWithParam<ModeCase> {
-protected:
-    Node* scene() {
-        auto* ms = d.get<MainScene>("MainScene");
-        return ms ? ms->current_scene() : nullptr;
-    }
-    template <class T>
-    T* wait_for(int max_frames) {
-        for (int i = 0; i < max_frames && !dynamic_cast<T*>(scene()); ++i) d.step();
-        return dynamic_cast<T*>(scene());
-    }
-    test::GameDriver d;
-};
+class RealBattle : public ::testing::TestWithParam<ModeCase>, public test::Journey {};
 
 main_wave* wave_of(in_battle& b) {
     for (const auto& c : b.battle_node()->children())
@@ -59,26 +47,21 @@ main_wave* wave_of(in_battle& b) {
 
 TEST_P(RealBattle, RunsFromItsIntroToItsWinAndAsksForItsNextScene) {
     const ModeCase& m = GetParam();
-    d.boot();
-    auto* gs = d.get<GlobalScript>("GlobalScript");
-    ASSERT_NE(gs, nullptr);
-    std::vector<int> requests;
     int beaten = 0;
-    gs->change_scene.connect([&](int id) { requests.push_back(id); });
-    gs->battle_beaten.connect([&] { ++beaten; });
-    for (int i = 0; i < 120 && !scene(); ++i) d.step();  // the launch's first screen
-
-    gs->difficulty = m.code;
-    gs->player.hp = gs->player.max_hp = m.hp;
-    gs->krhp = m.hp;
-    gs->change_scene.emit(1);
-    auto* battle = wait_for<in_battle>(400);
+    in_battle* battle = battle_from_chooser(m.code);
     ASSERT_NE(battle, nullptr);
+    gs->battle_beaten.connect([&] { ++beaten; });
+    EXPECT_EQ(gs->difficulty, m.code);
+    EXPECT_EQ(gs->player.hp, m.hp);
+    EXPECT_EQ(gs->player.max_hp, m.hp);
     battle->get<player>("battle/BackBufferCopy/Player")->hits = &kNoHits;
     main_wave* wave = wave_of(*battle);
     ASSERT_NE(wave, nullptr);
     EXPECT_EQ(wave->name(), m.wave);
-    EXPECT_EQ(wave->camera && wave->camera->zoom.x < 0, m.mirrored);
+    ASSERT_NE(wave->camera, nullptr);
+    EXPECT_EQ(wave->camera->zoom.x < 0, m.mirrored);
+    // Only the hard battle opens zoomed in: its first frame shows about double size.
+    EXPECT_NEAR(std::abs(wave->camera->zoom.x), m.code == 3 ? 2 : 1, 0.05);
     AudioPlayer* song = battle->bgm();
     ASSERT_NE(song, nullptr);
     // The win records the song's end as "3:25", so the song must last 205.3 s
