@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/attacks/vuld_blaster.h"
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 using namespace qm;
 using namespace qm::game;

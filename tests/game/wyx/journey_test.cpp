@@ -4,7 +4,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "game/screens/game_over_menu/game_over_menu.h"
 #include "game/shell/save_file.h"
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 #include "tests/support/driver/from_the_menu.h"
 
 using namespace qm;

@@ -1,7 +1,7 @@
 // The WYX meals: eight food, full while more than half is left (or with the
 // food switch on, or karma at half of max HP), else 49 more HP and karma.
 #include "engine/render/nodes/rich_text_label.h"
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 using namespace qm;
 using namespace qm::game;

@@ -4,7 +4,7 @@
 #include "engine/render/nodes/color_rect.h"
 #include "engine/render/nodes/rich_text_label.h"
 #include "game/shell/save_file.h"
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 using namespace qm;
 using namespace qm::game;

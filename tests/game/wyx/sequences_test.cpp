@@ -7,7 +7,7 @@
 #include "game/battle/gameisover.h"
 #include "game/shell/save_file.h"
 #include "game/variants/wyx_hardmode/game_over_script_wyx_hardmode.h"
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 using namespace qm;
 using namespace qm::game;

@@ -5,7 +5,7 @@
 #include "engine/render/nodes/animated_sprite_2d.h"
 #include "game/attacks/wyx_crystal.h"
 #include "game/battle/pglow.h"
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 using namespace qm;
 using namespace qm::game;

@@ -6,7 +6,7 @@
 #include "game/attacks/bones_rot_wyx.h"
 #include "game/attacks/bullet1_wyx.h"
 #include "game/attacks/vuld_blaster.h"
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 using namespace qm;
 using namespace qm::game;

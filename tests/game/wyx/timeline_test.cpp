@@ -9,7 +9,7 @@
 #include "game/attacks/attack_common.h"
 #include "game/attacks/bone_scaling_wyx.h"
 #include "game/attacks/knife_scaling.h"
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 using namespace qm;
 using namespace qm::game;

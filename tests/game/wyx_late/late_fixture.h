@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 namespace qm::test {
 

@@ -9,7 +9,7 @@
 #include "game/battle/box.h"
 #include "game/variants/wyx_hardmode/wyx_pieces.h"
 #include "game/variants/wyx_hardmode/wyx_sequences.h"
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 using namespace qm;
 using namespace qm::game;

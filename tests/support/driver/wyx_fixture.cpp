@@ -1,4 +1,4 @@
-#include "tests/game/wyx/wyx_fixture.h"
+#include "tests/support/driver/wyx_fixture.h"
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/null/null_audio_device.h"
