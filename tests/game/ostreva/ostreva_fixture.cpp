@@ -16,7 +16,7 @@ namespace {
 const game::HitTable kNoHits{.required = "no attack has this group", .rows = {}};
 }
 
-OstrevaRun::OstrevaRun() {
+OstrevaRun::OstrevaRun(game::GameOptions options) : d(std::move(options)) {
     if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
     if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
     g = d.tree().root()->make_child<game::GlobalScript>();

@@ -25,7 +25,7 @@ namespace qm::test {
 // every hit, so a run reaches the song's end, until let_hits_in().
 class OstrevaRun {
 public:
-    OstrevaRun();
+    explicit OstrevaRun(game::GameOptions options = {});
 
     game::in_battle* open(int code, const std::function<void(game::GlobalScript&)>& before = {});
     // From now on the soul takes hits by the battle's own rules.
