@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_player.h"
+#include "engine/render/nodes/rich_text_label.h"
 #include "game/battle/battle.h"
 #include "game/battle/hit_table.h"
 #include "game/battle/in_battle.h"
@@ -79,4 +80,38 @@ TEST_F(OstrevaJourney, ADeathLeadsThroughTheGameOverMenuBackIntoTheBattle) {
     EXPECT_EQ(gs->player.hp, 8);
     EXPECT_FALSE(gs->isdead);
     EXPECT_NE(wave_of(*again), nullptr);
+}
+
+// The laser's level-up lasts for the run it happened in: the game-over
+// animation keeps the raised max HP in the run state until its retry, and
+// the battle asked for again starts with the mode's own LV and HP.
+TEST(OstrevaRetry, ARetryAfterTheLevelUpStartsAgainWithTheModesHp) {
+    struct Case {
+        int code, raised_max, lv, hp;
+    } cases[] = {{4, 48, 1, 20}, {5, 16, -2, 8}, {6, 1, -4, 1}};
+    for (const Case& c : cases) {
+        test::Journey j;
+        in_battle* battle = j.battle_from_chooser(c.code);
+        ASSERT_NE(battle, nullptr);
+        battle->get<player>("battle/BackBufferCopy/Player")->hits = &kNoHits;
+        while (battle->bgm()->get_playback_position() < 33.0) j.d.step();
+        ASSERT_EQ(j.gs->player.max_hp, c.raised_max) << c.code;
+        j.gs->player.hp = 0;
+        j.d.step();
+        ASSERT_TRUE(j.gs->isdead);
+        j.requests.clear();
+        j.tap("confirm");
+        j.tap("confirm");
+        ASSERT_EQ(j.requests, (std::vector<int>{2})) << c.code;
+        EXPECT_EQ(j.gs->player.max_hp, c.raised_max) << "the animation restores the max HP of the death";
+        EXPECT_EQ(j.gs->player.hp, c.raised_max);
+        in_battle* again = j.wait_for<in_battle>(400);
+        ASSERT_NE(again, nullptr);
+        j.d.step(2);
+        EXPECT_EQ(j.gs->player.lv, c.lv) << c.code;
+        EXPECT_EQ(j.gs->player.hp, c.hp) << c.code;
+        EXPECT_EQ(j.gs->player.max_hp, c.hp) << c.code;
+        EXPECT_EQ(dynamic_cast<RichTextLabel*>(again->get_node("battle/UI/statshp"))->text,
+                  " " + std::to_string(c.hp) + " / " + std::to_string(c.hp));
+    }
 }
