@@ -29,6 +29,7 @@ constexpr double kBt4FromX = 560, kBt4ToX = 85;
 constexpr double kGearFromY = 300, kGearToY = 178;
 constexpr Vec2 kPanelButton{260, 34};
 constexpr double kRussianPanelWidth = 380;
+constexpr Color kFocusYellow{1, 1, 0};
 
 }  // namespace
 
@@ -109,6 +110,9 @@ int select_language::language() const { return g() ? g()->s_save.language : 0; }
 
 void select_language::ready() { start_up(); }
 
+// The gear has no caption to turn yellow: the gear itself shows the focus.
+void select_language::process(double) { gear->self_modulate = mini_settings->focused ? kFocusYellow : Color::white(); }
+
 Task select_language::start_up() {
     co_await wait(*this, kStartWait);
     if (g() && !g()->s_save.is_lang_chosen) {
@@ -161,7 +165,9 @@ void select_language::tr_change() {
         hint->size.x = kRussianPanelWidth;
         hint->position.y = -60 - reset_s_offset->position.y;
         extra_bts->position.y = 38;
+        // Moved left for the longer lines, and narrowed to stay centred on the picture.
         intro->position.x = -253;
+        intro->size.x = 2 * 253;
     }
     intro->visible = bt5->visible = true;
 }

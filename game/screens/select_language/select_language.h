@@ -71,6 +71,7 @@ public:
 
 protected:
     void ready() override;
+    void process(double dt) override;
 
 private:
     Task start_up();

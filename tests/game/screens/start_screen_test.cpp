@@ -66,6 +66,7 @@ TEST_F(StartScreen, AFreshInstallAsksTheLanguageAndRussianSwitchesEveryTextAtOnc
     EXPECT_EQ(s->hint->text, "Мобильное управление");
     EXPECT_EQ(s->extra_bts->caption()->text, "Дополнительные кнопки");
     EXPECT_EQ(s->intro->position.x, -253);
+    EXPECT_DOUBLE_EQ(s->intro->position.x + s->intro->size.x / 2, 0) << "the credits stay centred on the picture";
     EXPECT_EQ(s->extra_bts->position.y, 38);
     EXPECT_EQ(mc()->scale_slider->the_text->text, "Размер") << "the layout editor speaks Russian too";
 }
@@ -125,6 +126,24 @@ TEST_F(StartScreen, TheGearTurnsOnByHalfTurnsAndSwapsTheWarningForThePanel) {
     d.step(40);
     EXPECT_DOUBLE_EQ(s->s_rot, 360);
     EXPECT_DOUBLE_EQ(s->gear->rotation_degrees, 360) << "two presses end at 360, not back at 0";
+}
+
+TEST_F(StartScreen, TheKeysReachTheGearAndItShowsTheFocusItHas) {
+    launch_chosen();
+    to_warning();
+    d.step();
+    EXPECT_EQ(s->gear->self_modulate, Color::white());
+    tap("right");
+    tap("right");
+    d.step();
+    ASSERT_EQ(s->focus->focused(), s->mini_settings);
+    EXPECT_EQ(s->gear->self_modulate, Color(1, 1, 0)) << "a focused gear is yellow, as a focused caption is";
+    tap("confirm");
+    EXPECT_TRUE(s->s_mode);
+    tap("down");
+    d.step();
+    EXPECT_EQ(s->focus->focused(), s->reset_s_offset);
+    EXPECT_EQ(s->gear->self_modulate, Color::white());
 }
 
 TEST_F(StartScreen, ThePanelResetsTheOffsetAndSavesTheModeInForceButAModeChoiceAloneIsNotSaved) {
