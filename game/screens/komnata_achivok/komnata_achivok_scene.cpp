@@ -19,9 +19,11 @@ Sprite2D* sprite(Node* parent, const char* name, std::shared_ptr<Texture> tex, V
     return s;
 }
 
-// The window: 614 px of icons of which the middle 400 show, centred on the room.
+// The window: 614 px of icons of which the middle 460 show, centred on the room:
+// wide enough for the longest line of a section's text, narrow enough to hide
+// the neighbouring icons when one stands in view.
 constexpr Vec2 kWindowAt{-307, -150};
-constexpr Rect2 kShown{{107, 0}, {400, 250}};
+constexpr Rect2 kShown{{77, 0}, {460, 250}};
 constexpr double kIconY = 100;
 
 }  // namespace
@@ -44,10 +46,11 @@ void komnata_achivok::build() {
     ach_window->position = kWindowAt;
     // Its frame, outside the clipped part.
     const Color frame(0.8, 0.75, 0.95, 0.8);
-    ach_window->make_child<ColorRect>("frame_top", Vec2{404, 2}, frame)->position = kShown.position - Vec2{2, 2};
-    ach_window->make_child<ColorRect>("frame_bottom", Vec2{404, 2}, frame)->position = kShown.position + Vec2{-2, 250};
-    ach_window->make_child<ColorRect>("frame_left", Vec2{2, 254}, frame)->position = kShown.position - Vec2{2, 2};
-    ach_window->make_child<ColorRect>("frame_right", Vec2{2, 254}, frame)->position = kShown.position + Vec2{400, -2};
+    const Vec2 across{kShown.size.x + 4, 2}, down{2, kShown.size.y + 4};
+    ach_window->make_child<ColorRect>("frame_top", across, frame)->position = kShown.position - Vec2{2, 2};
+    ach_window->make_child<ColorRect>("frame_bottom", across, frame)->position = kShown.position + Vec2{-2, kShown.size.y};
+    ach_window->make_child<ColorRect>("frame_left", down, frame)->position = kShown.position - Vec2{2, 2};
+    ach_window->make_child<ColorRect>("frame_right", down, frame)->position = kShown.position + Vec2{kShown.size.x, -2};
     the_window = ach_window->make_child<ClipRect2D>("the_window");
     the_window->rect = kShown;
     the_window->make_child<ColorRect>("shade", kShown.size, Color(0, 0, 0, 0.45))->position = kShown.position;
@@ -72,10 +75,10 @@ void komnata_achivok::build() {
     for (Sprite2D* o : {bonus_outline, wyx_outline}) o->self_modulate = Color(kDimmed, kDimmed, kDimmed);
     ach_txt = add_rich(the_window, "ach_txt", {kShown.position.x, 180}, {kShown.size.x, 64});
 
-    scrollbar = make_child<MenuSlider>("scrollbar", Vec2{400, 12}, 100.0, true);
-    scrollbar->position = {-200, 112};
+    scrollbar = make_child<MenuSlider>("scrollbar", Vec2{kShown.size.x, 12}, 100.0, true);
+    scrollbar->position = {kWindowAt.x + kShown.position.x, 112};
 
-    total_ach = add_rich(this, "total_ach", {-417, -70}, {190, 150});
+    total_ach = add_rich(this, "total_ach", {-417, -70}, {175, 150});
     total_ach->add_image("bag", menu_texture("bag"));
 
     // The trophy group waits off to the right; its own picture is the empty place.

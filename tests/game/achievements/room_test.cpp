@@ -2,6 +2,7 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/render/nodes/clip_rect_2d.h"
 #include "engine/render/nodes/color_rect.h"
 #include "engine/render/nodes/rich_text_label.h"
 #include "engine/render/nodes/sprite_2d.h"
@@ -131,6 +132,30 @@ TEST_F(Room, TheScrollValueChoosesTheSectionTextOnBothSidesOfEachBand) {
     }
 }
 
+// Hints and names alike stand on the lines they are written in, inside the
+// window, in both languages: none breaks a line of its own.
+TEST_F(Room, EverySectionTextFitsTheWindowOnItsOwnLines) {
+    komnata_achivok* room = open_with(savefile{});
+    ASSERT_NE(room, nullptr);
+    const double width = room->the_window->rect.size.x;
+    for (bool won : {false, true}) {
+        if (won) {
+            developer_fill(room->save);
+            room->ramka_update();  // the names take the hints' places
+        }
+        for (int lang : {0, 1}) {
+            gs()->s_save.language = lang;
+            for (int i = 0; i < kSections; ++i) {
+                room->_on_scrollbar_value_changed(25.0 * i);
+                const std::string& t = room->texts[lang][i];
+                const int lines = 1 + static_cast<int>(std::count(t.begin(), t.end(), '\n'));
+                EXPECT_EQ(room->ach_txt->get_line_count(), lines) << t;
+                EXPECT_LE(room->ach_txt->get_content_size().x, width) << t;
+            }
+        }
+    }
+}
+
 TEST_F(Room, LeftAndRightStepFromIconToIconAndThePointerDragsTheBar) {
     komnata_achivok* room = open_with(savefile{});
     ASSERT_NE(room, nullptr);
@@ -144,9 +169,9 @@ TEST_F(Room, LeftAndRightStepFromIconToIconAndThePointerDragsTheBar) {
     EXPECT_EQ(room->ach_txt->text, std::string("[center]") + achievement_sections()[4].hint[0]);
     EXPECT_DOUBLE_EQ(room->icons[4]->position.x, 307);
 
-    // A press 150 px along the bar, which sits at 227..627 x, 352..364 y in the picture: 37.5, kept whole.
-    d.input().schedule(d.frame() + 1, InputEvent::mouse_button(MouseButton::Left, {227 + 150, 358}, true));
-    d.input().schedule(d.frame() + 2, InputEvent::mouse_button(MouseButton::Left, {227 + 150, 358}, false));
+    // A press 172.5 px along the bar, which sits at 197..657 x, 352..364 y in the picture: 37.5, kept whole.
+    d.input().schedule(d.frame() + 1, InputEvent::mouse_button(MouseButton::Left, {197 + 172.5, 358}, true));
+    d.input().schedule(d.frame() + 2, InputEvent::mouse_button(MouseButton::Left, {197 + 172.5, 358}, false));
     d.step(2);
     EXPECT_EQ(room->scrollbar->value(), 38);
     EXPECT_EQ(room->ach_txt->text, std::string("[center]") + achievement_sections()[1].hint[0]);
