@@ -23,7 +23,7 @@ namespace qm::game {
 namespace {
 
 constexpr int kTitleSize = 34, kListSize = 22;
-constexpr double kTitleNarrowing = 0.78;
+constexpr double kTitleNarrowing = 0.72;
 constexpr Color kWallColour(0.05, 0.05, 0.08);  // the main menu's walls, which stand closed as this screen opens
 
 RichTextLabel* rich(Node* parent, const char* name, Vec2 pos, Vec2 size, int font_size) {
@@ -59,7 +59,7 @@ void settings::build() {
     gear_2 = nadpis->make_child<Sprite2D>("gear_2", screen_texture("gear"));
     for (Sprite2D* g : {gear_1, gear_2}) {
         g->position.y = second_line;
-        g->scale = {1.5, 1.5};
+        g->scale = {1.25, 1.25};
         g->self_modulate = Color(0.8, 0.8, 0.85);
     }
 

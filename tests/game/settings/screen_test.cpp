@@ -48,6 +48,25 @@ TEST_F(Screen, ItOpensOnTheBasicPageWithTheWallsSlidingApart) {
     EXPECT_FALSE(s().wall_2->visible);
 }
 
+// The gears stand at the places each page gives them and clear the word
+// between them on every page, in both languages.
+TEST_F(Screen, TheGearsBesideEachTitleClearItsWord) {
+    for (int lang : {0, 1}) {
+        gs().s_save.language = lang;
+        for (int row : {0, 7, 17}) {
+            s().pos.y = row;
+            s().move(false);
+            const std::string& t = s().nadpis->text;
+            const std::string word = t.substr(t.find("[font_size=26]") + 14);
+            const double width = s().nadpis->font->string_width(word, 26);
+            const double left = s().nadpis->size.x / 2 - width / 2, right = left + width;
+            auto reach = [](const Sprite2D* g) { return g->texture->width() / 2.0 * g->scale.x; };
+            EXPECT_GE(left - (s().gear_1->position.x + reach(s().gear_1)), 2) << word;
+            EXPECT_GE(s().gear_2->position.x - reach(s().gear_2) - right, 2) << word;
+        }
+    }
+}
+
 TEST_F(Screen, TheCursorWrapsBetweenTheFirstAndLastRowsAndEachPageSetsItsLooks) {
     tap("up");
     EXPECT_EQ(s().pos.y, 22);
