@@ -9,6 +9,10 @@
 
 namespace qm {
 
+// Without a shader of its own, a fully transparent mix or add changes no
+// pixel (a multiply darkens even then): such drawing is left out.
+bool Canvas::unseen(Color c) const { return !material_ && blend_ != BlendMode::Multiply && !(c.a > 0); }
+
 void Canvas::use(const Texture* t, bool repeat) {
     batch_.set_state(DrawState{t, material_, blend_, t ? repeat : false});
 }
@@ -19,8 +23,9 @@ Vertex Canvas::corner(Vec2 p, Vec2 uv, Color c) const {
 }
 
 void Canvas::draw_rect(Rect2 r, Color c) {
-    use(nullptr, false);
     Color m = modulate_ * c;
+    if (unseen(m)) return;
+    use(nullptr, false);
     Vertex* v = batch_.add_quad();
     Vec2 e = r.end();
     v[0] = corner(r.position, {0, 0}, m);
@@ -46,8 +51,9 @@ void Canvas::draw_texture_rect(const Texture& t, Rect2 dst, Color c, bool flip_h
 void Canvas::draw_texture_region(const Texture& t, Rect2 dst, Rect2 src, Color c, bool repeat, bool flip_h,
                                  bool flip_v) {
     if (t.width() <= 0 || t.height() <= 0) return;
-    use(&t, repeat);
     Color m = modulate_ * c;
+    if (unseen(m)) return;
+    use(&t, repeat);
     double iw = 1.0 / t.width(), ih = 1.0 / t.height();
     double u0 = src.position.x * iw, v0 = src.position.y * ih;
     double u1 = src.end().x * iw, v1 = src.end().y * ih;
@@ -66,6 +72,7 @@ void Canvas::draw_texture_region(const Texture& t, Rect2 dst, Rect2 src, Color c
 void Canvas::draw_mesh(std::span<const Vec2> pts, std::span<const std::uint32_t> idx, std::span<const Color> colors,
                        std::span<const Vec2> uvs, const Texture* texture, bool repeat) {
     if (pts.empty() || idx.empty() || colors.empty()) return;
+    if (std::all_of(colors.begin(), colors.end(), [&](Color c) { return unseen(modulate_ * c); })) return;
     use(texture, repeat);
     std::vector<Vertex> v(pts.size());
     for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -114,6 +121,7 @@ void Canvas::draw_circle(Vec2 centre, double radius, Color c) {
 }
 
 void Canvas::copy_screen(std::optional<Rect2> local_rect) {
+    if (!copies_read_) return;
     batch_.flush();
     Rect2 r{{0, 0}, target_size_};
     if (local_rect) {

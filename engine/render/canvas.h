@@ -32,6 +32,8 @@ public:
     const ShaderMaterial* material() const { return material_; }
     void set_blend(BlendMode b) { blend_ = b; }
     double time() const { return time_; }
+    // Off: nothing drawn on this target reads the screen copy, so copies are left out.
+    void set_copies_read(bool on) { copies_read_ = on; }
     Vec2 target_size() const { return target_size_; }
     Renderer& renderer() { return batch_.renderer(); }
 
@@ -65,6 +67,7 @@ public:
 
 private:
     void use(const Texture* t, bool repeat);
+    bool unseen(Color c) const;
     Vertex corner(Vec2 p, Vec2 uv, Color c) const;
 
     SpriteBatch& batch_;
@@ -74,6 +77,7 @@ private:
     Color modulate_ = Color::white();
     const ShaderMaterial* material_ = nullptr;
     BlendMode blend_ = BlendMode::Mix;
+    bool copies_read_ = true;
 };
 
 }  // namespace qm

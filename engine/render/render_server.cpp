@@ -88,6 +88,7 @@ void RenderServer::render_viewport(SceneTree& tree, Node* owner, Texture& target
     passes.push_back(Pass{0, seq_++, camera, {}});
     std::vector<Item> items;
     items.reserve(items_high_);  // one allocation, not a regrowth per doubling
+    screen_read_ = false;
     collect(owner, Ctx{}, items, passes);
     items_high_ = std::max(items_high_, items.size());
     passes[0].items = std::move(items);
@@ -96,6 +97,9 @@ void RenderServer::render_viewport(SceneTree& tree, Node* owner, Texture& target
     });
 
     Canvas canvas(batch_, size, time_);
+    // A screen copy that no shader of this picture reads is a whole-target
+    // copy (and its mipmaps) for nothing.
+    canvas.set_copies_read(screen_read_);
     for (Pass& p : passes) {
         canvas.set_base_transform(p.base);
         draw_items(p.items, canvas, p.base);
@@ -130,6 +134,7 @@ void RenderServer::collect(Node* parent, const Ctx& ctx, std::vector<Item>& out,
         it.modulate = inherited * n2->self_modulate;
         it.z = n2->z_as_relative ? ctx.z + n2->z_index : n2->z_index;
         it.material = ci ? (ci->use_parent_material ? ctx.material : ci->material.get()) : nullptr;
+        if (it.material && it.material->shader() && it.material->shader()->reads_screen()) screen_read_ = true;
         it.blend = ci ? ci->blend_mode : BlendMode::Mix;
         it.group = -1;
         Ctx child{it.xf, inherited, it.z, it.material};

@@ -86,6 +86,7 @@ private:
     RenderStats stats_;
     double time_ = 0;
     int seq_ = 0;
+    bool screen_read_ = false;  // a material of the picture being collected reads the screen copy
 };
 
 }  // namespace qm

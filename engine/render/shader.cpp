@@ -153,6 +153,7 @@ void Shader::set_code(std::string code) {
     code_ = std::move(code);
     uniforms_.clear();
     body_ = strip_uniform_defaults(code_, uniforms_);
+    reads_screen_ = body_.find("SCREEN_TEXTURE") != std::string::npos;
     ++version_;
 }
 

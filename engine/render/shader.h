@@ -50,6 +50,8 @@ public:
     const std::string& name() const { return name_; }
     const std::vector<UniformDecl>& uniforms() const { return uniforms_; }
     const UniformDecl* uniform(std::string_view name) const;
+    // Whether the code samples SCREEN_TEXTURE (the screen copy).
+    bool reads_screen() const { return reads_screen_; }
 
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
@@ -59,6 +61,7 @@ private:
     std::vector<UniformDecl> uniforms_;
     std::uint64_t id_;
     std::uint64_t version_ = 0;
+    bool reads_screen_ = false;
 };
 
 // A shader with its parameter values; the shader can be swapped at run time

@@ -53,6 +53,15 @@ void main() {
 }
 )";
 
+// Plain drawing without a texture: the white texel times the colour is the
+// colour itself, and the software driver fills far faster without the fetch.
+const char* kColourOnly = R"(#version 300 es
+precision highp float;
+in vec4 v_color;
+out vec4 qm_out_color;
+void main() { qm_out_color = v_color; }
+)";
+
 std::string info_log(GLuint obj, bool program) {
     GLint len = 0;
     if (program) glGetProgramiv(obj, GL_INFO_LOG_LENGTH, &len);
@@ -98,18 +107,23 @@ GlProgramCache::GlProgramCache() {
         return;
     }
     if (!build("void fragment() {}", "plain", plain_)) plain_ = {};
+    if (!link(std::string(kColourOnly), "colour", colour_)) colour_ = plain_;
 }
 
 GlProgramCache::~GlProgramCache() {
     for (auto& [id, e] : programs_)
         if (e.program.id) glDeleteProgram(e.program.id);
+    if (colour_.id && colour_.id != plain_.id) glDeleteProgram(colour_.id);
     if (plain_.id) glDeleteProgram(plain_.id);
     if (vertex_) glDeleteShader(vertex_);
 }
 
 bool GlProgramCache::build(const std::string& body, const std::string& name, GlProgram& out) {
+    return link(std::string(kFragmentHead) + "#line 1\n" + without_version(body) + kFragmentTail, name, out);
+}
+
+bool GlProgramCache::link(const std::string& src, const std::string& name, GlProgram& out) {
     std::string log;
-    std::string src = std::string(kFragmentHead) + "#line 1\n" + without_version(body) + kFragmentTail;
     GLuint fs = compile(GL_FRAGMENT_SHADER, src, log);
     if (!fs) {
         std::fprintf(stderr, "quellmark: shader \"%s\" did not compile; drawn without it:\n%s\n", name.c_str(),

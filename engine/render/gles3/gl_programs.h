@@ -29,6 +29,8 @@ public:
 
     bool ok() const { return plain_.id != 0; }
     const GlProgram& plain() const { return plain_; }
+    // The plain program for drawing without a texture.
+    const GlProgram& colour() const { return colour_; }
     // The program for a shader (the plain one for null or a failed shader);
     // `compiled` tells whether the shader's own program is used.
     const GlProgram& get(const Shader* shader, bool* compiled = nullptr);
@@ -40,9 +42,10 @@ private:
         bool failed = false;
     };
     bool build(const std::string& body, const std::string& name, GlProgram& out);
+    bool link(const std::string& fragment_source, const std::string& name, GlProgram& out);
 
     GLuint vertex_ = 0;
-    GlProgram plain_;
+    GlProgram plain_, colour_;
     std::unordered_map<std::uint64_t, Entry> programs_;
 };
 
