@@ -20,6 +20,8 @@ namespace qm::game {
 
 namespace {
 
+constexpr int kBoxZ = -3;
+
 void add_wyx_figures(Node& battle) { battle.add_child(make_wyx_enemies()); }
 
 // The scene's start looks, which the intro fades and moves from.
@@ -33,6 +35,9 @@ void finish_wyx(in_battle& root) {
         if (auto* node = b->get<Node2D>(n)) node->modulate = Color(0, 0, 0, 0);
     for (const char* n : {"UI/Fight", "UI/Act", "UI/Item", "UI/Mercy"})
         if (auto* node = b->get<Node2D>(n)) node->modulate.a = 0;
+    // Below the blaster cycle's plain skull, which draws behind the other
+    // attacks (z -2): its beam must show inside the box where it hurts.
+    if (auto* box = b->get<Node2D>("BackBufferCopy/Box")) box->z_index = kBoxZ;
     if (auto* stats = b->get<RichTextLabel>("UI/stats")) stats->text = " Veyra ";
     if (auto* food = b->get<RichTextLabel>("items/food")) food->text = "Press 'c' to heal";
     if (auto* items = b->get<Node2D>("items")) {

@@ -9,6 +9,7 @@
 #include "game/attacks/attack_common.h"
 #include "game/attacks/bone_scaling_wyx.h"
 #include "game/attacks/knife_scaling.h"
+#include "game/attacks/vuld_blaster.h"
 #include "tests/support/driver/wyx_fixture.h"
 
 using namespace qm;
@@ -117,7 +118,8 @@ TEST_F(WyxBattle, TheFirst80SecondsStepByStepWithTheBoxTheSoulAndTheFigures) {
     const Box boxes[] = {
         {10.0, {0, 75}, {155, 155}},    {43.3, {0, 75}, {155, 155}},     {44.4, {0, 75.5}, {240, 160}},
         {56.6, {0, 75.5}, {300, 160}},  {68.2, {0, 75.5}, {300, 90}},    {68.7, {0, 75.5}, {300, 130}},
-        {70.03, {0, 75.5}, {130, 130}, 3.5},  // the drop starts as the narrowing ends {70.5, {0, 57.5}, {195, 195}},   {79.9, {0, 57.5}, {195, 195}},
+        {70.03, {0, 75.5}, {130, 130}, 3.5},  // the drop starts as the narrowing ends
+        {70.5, {0, 57.5}, {195, 195}},  {79.4, {0, 57.5}, {195, 195}},  // until the blackout at 79.5 s
     };
     struct Soul {
         double t;
@@ -212,4 +214,18 @@ TEST_F(WyxBattle, WithDamageOffBothModesPlayTheSameEventsUnderOneSeed) {
     }
     EXPECT_GT(logs[13].size(), 500u);
     EXPECT_EQ(logs[12], logs[13]);
+}
+
+TEST_F(WyxBattle, TheBlasterCyclesPlainSkullDrawsOverTheBoxAndUnderTheOtherAttacks) {
+    open(13);
+    harmless();
+    run_to(24.8);  // the plain skull at 24.5 s, an orange one 0.24 s later
+    vuld_blaster_wyx *plain = nullptr, *orange = nullptr;
+    for (const auto& c : nib()->children())
+        if (auto* v = dynamic_cast<vuld_blaster_wyx*>(c.get())) (v->is_in_group("Orange") ? orange : plain) = v;
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(orange, nullptr);
+    EXPECT_GT(plain->global_z_index(), box()->global_z_index());  // its beam shows inside the box
+    EXPECT_LT(plain->global_z_index(), orange->global_z_index());
+    EXPECT_LT(plain->global_z_index(), soul()->global_z_index());
 }
