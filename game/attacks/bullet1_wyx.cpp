@@ -1,5 +1,6 @@
 #include "game/attacks/bullet1_wyx.h"
 
+#include "engine/render/nodes/sprite_2d.h"
 #include "game/art/attacks/attack_art.h"
 #include "game/attacks/attack_common.h"
 
@@ -16,6 +17,9 @@ constexpr Vec2 kHitHalf{3.5, 18};
 bullet1_wyx::bullet1_wyx(std::string name)
     : straight_bullet(std::move(name), art::knife(), rect_polygon(kHitHalf * -1, kHitHalf * 2),
                       {kKnifeHalf * -1, kKnifeHalf * 2}, 1) {
+    // The WYX timeline turns its knives as pictures whose tip is up, like
+    // its scalable knife; the shared picture has the tip down.
+    sprite->flip_v = true;
     lt = make_child<Timer>("lifetime", 1.0, true);
     on(lt->timeout, *this, [this] { lifetime_over(); });
 }

@@ -4,7 +4,7 @@
 
 namespace qm::game {
 
-// The WYX battle's bullet, a knife pointing down its local y axis, hurting
+// The WYX battle's bullet, a knife pointing up its local y axis, hurting
 // along its length and freed once wholly off screen: accelerates by `acc`;
 // when its lifetime timer `lt` runs out it vanishes, or fades out over 0.5 s
 // with `fade`.

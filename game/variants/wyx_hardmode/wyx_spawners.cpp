@@ -116,6 +116,7 @@ Task wyx_normal::deco() {
     if (!nib || !res_preloader) co_return;
     auto made = std::make_unique<Sprite2D>("decorative_knife", res_preloader->get<Texture>("decorative_knife"));
     made->scale = {2, 2};
+    made->flip_v = true;  // tip up, as its turns are written: it lands stuck tip first
     made->position = {345, -200};
     Sprite2D* s = nib->add(std::move(made));
     spawned.push_back({"decorative_knife", mus});

@@ -12,6 +12,13 @@ using namespace qm;
 using namespace qm::game;
 
 namespace {
+// Where a knife picture's tip points on screen: the shared picture has it at
+// the bottom, a vertical flip puts it at the top; the node's scale and turn follow.
+Vec2 tip(const Sprite2D& picture, const Node2D& knife) {
+    const Vec2 local{0, picture.flip_v ? -1.0 : 1.0};
+    return Vec2{local.x * knife.scale.x, local.y * knife.scale.y}.rotated(deg_to_rad(knife.rotation_degrees));
+}
+
 class WyxSpawners : public qm::test::WyxBattle {
 protected:
     void SetUp() override {
@@ -158,4 +165,17 @@ TEST_F(WyxSpawners, BoneCrossesComeInFourTurnsTwoEachWay) {
         EXPECT_DOUBLE_EQ(crosses[i]->rot_speed, spins[i]);
         EXPECT_DOUBLE_EQ(crosses[i]->speed, 350);
     }
+}
+
+TEST_F(WyxSpawners, CrossingKnivesFlyTipFirstAndTheThrownKnifeLandsTipDown) {
+    w->noshi_1();
+    w->noshi_2();
+    auto knives = all<bullet1_wyx>(AL());
+    ASSERT_EQ(knives.size(), 6u);
+    for (auto* k : knives) EXPECT_GT(tip(*k->sprite, *k).dot(k->speed.normalized()), 0.99) << k->position.x;
+    w->deco();
+    step(120);  // landed, still turning on its last bounce
+    auto* thrown = all<Sprite2D>(nib()).at(0);
+    step(60);
+    EXPECT_GT(tip(*thrown, *thrown).y, 0.99);
 }
