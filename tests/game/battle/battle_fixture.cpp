@@ -2,23 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/null/null_audio_device.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "engine/physics/physics_world.h"
 #include "game/battle/battle_scene.h"
 #include "game/battle/idle_wave.h"
 
 namespace qm::test {
-
-BattleTest::BattleTest() {
-    if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
-    if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
-    g = d.tree().root()->make_child<game::GlobalScript>();
-    g->change_scene.connect([this](int id) { scene_requests.push_back(id); });
-    g->go_anim.connect([this](int a) { go_anims.push_back(a); });
-}
 
 game::in_battle* BattleTest::open(int difficulty, const std::function<void(game::GlobalScript&)>& before) {
     g->difficulty = difficulty;

@@ -14,15 +14,14 @@
 #include "game/battle/in_battle.h"
 #include "game/battle/player.h"
 #include "game/shell/global_script.h"
-#include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/battle_harness.h"
 #include "tests/support/driver/silent_song.h"
 
 namespace qm::test {
 
 // The main battle, headless, under a GlobalScript of its own.
-class BattleTest : public ::testing::Test {
+class BattleTest : public ::testing::Test, public BattleHarness {
 protected:
-    BattleTest();
 
     // Opens the battle for a mode code; `before` may change the run state or
     // the settings first.
@@ -38,12 +37,6 @@ protected:
 
     // A hit area scene in the given groups, a square of `size` at `at`.
     Node2D* add_attack(std::initializer_list<const char*> groups, Vec2 at, double size = 16);
-    // Counts the scene requests.
-    std::vector<int> scene_requests;
-    std::vector<int> go_anims;
-
-    GameDriver d;
-    game::GlobalScript* g = nullptr;
     game::in_battle* root = nullptr;
 };
 

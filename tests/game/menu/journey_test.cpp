@@ -6,49 +6,22 @@
 #include "engine/audio/audio_player.h"
 #include "engine/render/nodes/label.h"
 #include "engine/render/nodes/rich_text_label.h"
-#include "game/battle/hit_table.h"
 #include "game/battle/in_battle.h"
 #include "game/battle/player.h"
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_modes.h"
 #include "game/shell/global_script.h"
 #include "game/shell/loading_screen.h"
-#include "game/shell/main_scene.h"
-#include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/battle_harness.h"
+#include "tests/support/driver/journey.h"
 
 using namespace qm;
 using namespace qm::game;
 
 namespace {
 
-// Hits need a group no attack has: the soul lives through the whole song and
-// the run is not marked as cheated.
-const HitTable kNoHits{.required = "no attack has this group", .rows = {}};
-
 // A new player: launch, the start screen, the chooser, a whole battle, the menu again.
-class Journey : public ::testing::TestWithParam<int> {
-protected:
-    test::GameDriver d;
-    std::vector<int> requests;
-
-    Node* scene() {
-        auto* ms = d.get<MainScene>("MainScene");
-        return ms ? ms->current_scene() : nullptr;
-    }
-    template <class T>
-    T* wait_for(int max_frames) {
-        for (int i = 0; i < max_frames; ++i) {
-            if (auto* s = dynamic_cast<T*>(scene())) return s;
-            d.step();
-        }
-        return dynamic_cast<T*>(scene());
-    }
-    void tap(const char* action) {
-        d.press(action, d.frame() + 1);
-        d.release(action, d.frame() + 2);
-        d.step(2);
-    }
-};
+class Journey : public ::testing::TestWithParam<int>, public qm::test::Journey {};
 
 }  // namespace
 
@@ -87,7 +60,7 @@ TEST_P(Journey, FromTheStartScreenThroughAWholeBattleBackToTheMenuWithTheWin) {
     EXPECT_EQ(gs->difficulty, mode.code);
     auto* soul = battle->get<player>("battle/BackBufferCopy/Player");
     ASSERT_NE(soul, nullptr);
-    soul->hits = &kNoHits;
+    soul->hits = &test::no_hits();
     const std::uint64_t began = d.frame();
     ASSERT_NE(battle->bgm(), nullptr);
     EXPECT_TRUE(battle->bgm()->is_playing()) << "the song is the battle's clock";

@@ -2,26 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/null/null_audio_device.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "engine/physics/physics_world.h"
 #include "game/battle/battle_scene.h"
 #include "game/battle/idle_wave.h"
 #include "game/music/songs.h"
 #include "game/variants/old_version/battle_old_version.h"
 
 namespace qm::test {
-
-OldBattle::OldBattle() {
-    if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
-    if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
-    g = d.tree().root()->make_child<game::GlobalScript>();
-    g->change_scene.connect([this](int id) { scene_requests.push_back(id); });
-    g->go_anim.connect([this](int a) { go_anims.push_back(a); });
-    g->battle_beaten.connect([this] { ++beaten; });
-}
 
 game::in_battle* OldBattle::open(int code, const std::function<void(game::GlobalScript&)>& before,
                                  bool with_timeline, double song_seconds) {
@@ -59,14 +47,7 @@ game::old_normal* OldBattle::wave() const {
 }
 
 void OldBattle::untouchable() {
-    static const game::HitTable none{.required = "no attack has this group", .rows = {}};
-    soul()->hits = &none;
-}
-
-void OldBattle::tap(const char* action) {
-    d.press(action, d.frame() + 1);
-    d.release(action, d.frame() + 2);
-    step();
+    soul()->hits = &no_hits();
 }
 
 game::player* OldBattle::soul() const { return at<game::player>("battle/BackBufferCopy/Player"); }

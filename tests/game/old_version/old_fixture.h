@@ -17,16 +17,15 @@
 #include "game/battle/ui.h"
 #include "game/shell/global_script.h"
 #include "game/variants/old_version/old_normal.h"
-#include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/battle_harness.h"
 #include "tests/support/driver/silent_song.h"
 
 namespace qm::test {
 
 // The old-version battle headless, under a GlobalScript of its own. Without
 // `with_timeline` the wave is the idle one, so nothing attacks.
-class OldBattle : public ::testing::Test {
+class OldBattle : public ::testing::Test, public BattleHarness {
 public:
-    OldBattle();
 
     game::in_battle* open(int code, const std::function<void(game::GlobalScript&)>& before = {},
                           bool with_timeline = false, double song_seconds = 120);
@@ -39,8 +38,6 @@ public:
     game::old_normal* wave() const;
     // Hits need a group no attack has: the soul lives through the whole song.
     void untouchable();
-    // A press of an action on the next frame, released the frame after.
-    void tap(const char* action);
 
     game::player* soul() const;
     game::battle* battle_node() const { return root->battle_node(); }
@@ -56,11 +53,6 @@ public:
     // A hit area scene in the given groups, a square of `size` at `at`, in AL.
     Node2D* add_attack(const std::vector<const char*>& groups, Vec2 at, double size = 16);
 
-    std::vector<int> scene_requests;
-    std::vector<int> go_anims;
-    int beaten = 0;
-    GameDriver d;
-    game::GlobalScript* g = nullptr;
     game::in_battle* root = nullptr;
 };
 

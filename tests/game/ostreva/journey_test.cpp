@@ -8,7 +8,6 @@
 #include "engine/audio/audio_player.h"
 #include "engine/render/nodes/rich_text_label.h"
 #include "game/battle/battle.h"
-#include "game/battle/hit_table.h"
 #include "game/battle/in_battle.h"
 #include "game/battle/player.h"
 #include "game/menu/main_menu.h"
@@ -17,14 +16,13 @@
 #include "game/screens/game_over_menu/game_over_menu.h"
 #include "game/shell/global_script.h"
 #include "game/variants/ostreva/ovs_normal.h"
+#include "tests/support/driver/battle_harness.h"
 #include "tests/support/driver/journey.h"
 
 using namespace qm;
 using namespace qm::game;
 
 namespace {
-
-const HitTable kNoHits{.required = "no attack has this group", .rows = {}};
 
 class OstrevaJourney : public ::testing::TestWithParam<int>, public test::Journey {};
 
@@ -42,7 +40,7 @@ TEST_P(OstrevaJourney, FromTheChooserThroughTheWholeBattleToItsNextScene) {
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(gs->difficulty, code);
     EXPECT_EQ(gs->player.max_hp, mode_by_code(code)->hp);
-    battle->get<player>("battle/BackBufferCopy/Player")->hits = &kNoHits;
+    battle->get<player>("battle/BackBufferCopy/Player")->hits = &test::no_hits();
     ASSERT_NE(wave_of(*battle), nullptr);
     ASSERT_TRUE(battle->bgm()->is_playing()) << "the battle's own song";
     EXPECT_NEAR(battle->bgm()->get_length(), 90.0, 1e-6) << "past the black screen at 89.2 s";
@@ -93,7 +91,7 @@ TEST(OstrevaRetry, ARetryAfterTheLevelUpStartsAgainWithTheModesHp) {
         test::Journey j;
         in_battle* battle = j.battle_from_chooser(c.code);
         ASSERT_NE(battle, nullptr);
-        battle->get<player>("battle/BackBufferCopy/Player")->hits = &kNoHits;
+        battle->get<player>("battle/BackBufferCopy/Player")->hits = &test::no_hits();
         while (battle->bgm()->get_playback_position() < 33.0) j.d.step();
         ASSERT_EQ(j.gs->player.max_hp, c.raised_max) << c.code;
         j.gs->player.hp = 0;

@@ -1,29 +1,12 @@
 #include "tests/game/ostreva/ostreva_fixture.h"
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/null/null_audio_device.h"
 #include "engine/core/resource_table.h"
-#include "engine/physics/physics_world.h"
 #include "game/attacks/straight_bullet.h"
 #include "game/battle/battle_scene.h"
-#include "game/battle/hit_table.h"
 #include "game/menu/menu_modes.h"
 #include "game/variants/ostreva/battle_ostreva.h"
 
 namespace qm::test {
-
-namespace {
-const game::HitTable kNoHits{.required = "no attack has this group", .rows = {}};
-}
-
-OstrevaRun::OstrevaRun(game::GameOptions options) : d(std::move(options)) {
-    if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
-    if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
-    g = d.tree().root()->make_child<game::GlobalScript>();
-    g->change_scene.connect([this](int id) { scene_requests.push_back(id); });
-    g->go_anim.connect([this](int a) { go_anims.push_back(a); });
-    g->battle_beaten.connect([this] { ++beaten; });
-}
 
 game::in_battle* OstrevaRun::open(int code, const std::function<void(game::GlobalScript&)>& before) {
     g->difficulty = code;
@@ -34,7 +17,7 @@ game::in_battle* OstrevaRun::open(int code, const std::function<void(game::Globa
     if (before) before(*g);
     Node* n = d.open_scene([] {
         auto scene = game::make_battle_scene(game::ostreva_config());
-        if (auto* p = scene->get<game::player>("battle/BackBufferCopy/Player")) p->hits = &kNoHits;
+        if (auto* p = scene->get<game::player>("battle/BackBufferCopy/Player")) p->hits = &no_hits();
         return std::unique_ptr<Node>(std::move(scene));
     });
     root = dynamic_cast<game::in_battle*>(n);
@@ -55,12 +38,6 @@ void OstrevaRun::run_to(double seconds) {
         if (!bgm()->is_playing() && song() > 0) break;
         step();
     }
-}
-
-void OstrevaRun::tap(const char* action) {
-    d.press(action, d.frame() + 1);
-    d.release(action, d.frame() + 2);
-    step();
 }
 
 game::ovs_normal* OstrevaRun::wave() const {

@@ -16,16 +16,16 @@
 #include "game/shell/global_script.h"
 #include "game/variants/ostreva/figures.h"
 #include "game/variants/ostreva/ovs_normal.h"
-#include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/battle_harness.h"
 
 namespace qm::test {
 
 // The Ostreva battle headless on its own song, under a GlobalScript of its
 // own, with the mode's HP set as the mode chooser leaves it. The soul ignores
 // every hit, so a run reaches the song's end, until let_hits_in().
-class OstrevaRun {
+class OstrevaRun : public BattleHarness {
 public:
-    explicit OstrevaRun(game::GameOptions options = {});
+    explicit OstrevaRun(game::GameOptions options = {}) : BattleHarness(std::move(options)) {}
 
     game::in_battle* open(int code, const std::function<void(game::GlobalScript&)>& before = {});
     // From now on the soul takes hits by the battle's own rules.
@@ -34,8 +34,6 @@ public:
     void step(int frames = 1);
     // Steps until the song has passed `seconds` (or has ended).
     void run_to(double seconds);
-    // A fresh press of an action on the next frame, released the frame after.
-    void tap(const char* action);
     double song() const { return bgm()->get_playback_position(); }
 
     game::ovs_normal* wave() const;
@@ -58,11 +56,6 @@ public:
     Node2D* attack_on_soul(std::initializer_list<const char*> groups);
 
     double frame_dt = 0;
-    std::vector<int> scene_requests;
-    std::vector<int> go_anims;
-    int beaten = 0;
-    GameDriver d;
-    game::GlobalScript* g = nullptr;
     game::in_battle* root = nullptr;
 };
 

@@ -2,26 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/null/null_audio_device.h"
-#include "engine/physics/physics_world.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_scene.h"
-#include "game/battle/hit_table.h"
 
 namespace qm::test {
-
-namespace {
-const game::HitTable kNoHits{.required = "no attack has this group", .rows = {}};
-}
-
-BattleRun::BattleRun() {
-    if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
-    if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
-    g = d.tree().root()->make_child<game::GlobalScript>();
-    g->change_scene.connect([this](int id) { scene_requests.push_back(id); });
-    g->battle_beaten.connect([this] { ++beaten; });
-}
 
 game::in_battle* BattleRun::open(int difficulty, const std::function<void(game::GlobalScript&)>& before) {
     g->difficulty = difficulty;
@@ -33,7 +17,7 @@ game::in_battle* BattleRun::open(int difficulty, const std::function<void(game::
         for (const char* s : {"qmk_original", "qmk_remix_2", "qmk_remix_3", "singing_qmk_rus_1", "qmk_vesk_remix_1",
                               "qmk_vesk_remix_3"})
             table->set<AudioStream>(s, song);
-        if (auto* p = scene->get<game::player>("battle/BackBufferCopy/Player")) p->hits = &kNoHits;
+        if (auto* p = scene->get<game::player>("battle/BackBufferCopy/Player")) p->hits = &no_hits();
         return std::unique_ptr<Node>(std::move(scene));
     });
     root = dynamic_cast<game::in_battle*>(n);

@@ -13,7 +13,7 @@
 #include "game/battle/player.h"
 #include "game/shell/global_script.h"
 #include "game/waves/main_wave.h"
-#include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/battle_harness.h"
 #include "tests/support/driver/silent_song.h"
 
 namespace qm::test {
@@ -21,9 +21,8 @@ namespace qm::test {
 // The main battle with the real waves, headless in lockstep. The soul ignores
 // every hit (its hit table requires a group no attack has), so a run reaches
 // the song's end without marking it as cheated.
-class BattleRun {
+class BattleRun : public BattleHarness {
 public:
-    BattleRun();
 
     game::in_battle* open(int difficulty, const std::function<void(game::GlobalScript&)>& before = {});
     void step(int frames = 1) { d.step(frames); }
@@ -42,10 +41,6 @@ public:
 
     // The song run_to follows: the battle's, or a test's own.
     AudioPlayer* song_player = nullptr;
-    std::vector<int> scene_requests;
-    int beaten = 0;
-    GameDriver d;
-    game::GlobalScript* g = nullptr;
     game::in_battle* root = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "tests/support/driver/game_driver.h"
 
 namespace qm { class Node; }
+namespace qm::game { class GlobalScript; }
 
 namespace qm::test {
 
@@ -18,9 +19,18 @@ T* step_until_shown(GameDriver& d, int frames) {
     return dynamic_cast<T*>(shown_scene(d));
 }
 
-// Boots the game past the start screen's warning and picks the mode of
-// `code` in the main menu's chooser with the keys; true once the battle's
-// scene was asked for.
+// A press of an action on the next frame, released the frame after; two frames run.
+void tap(GameDriver& d, const char* action);
+
+// Boots the game with the start screen's warning taken as accepted, so the
+// launch leads to the main menu; the run state, or null.
+game::GlobalScript* boot_past_the_warning(GameDriver& d);
+
+// Waits for the main menu to take keys and picks the mode of `code` in its
+// chooser with the keys; true once the battle's scene was asked for.
+bool choose_in_the_menu(GameDriver& d, int code);
+
+// Both: from the launch to the battle of `code` chosen in the menu.
 bool start_from_the_menu(GameDriver& d, int code);
 
 }  // namespace qm::test

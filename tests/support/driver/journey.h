@@ -1,8 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
-#include "engine/core/node.h"
+#include "tests/support/driver/from_the_menu.h"
 #include "tests/support/driver/game_driver.h"
 
 namespace qm::game {
@@ -21,17 +20,13 @@ public:
     std::vector<int> requests;  // every change_scene after the launch
     game::GlobalScript* gs = nullptr;
 
-    Node* scene();
+    Node* scene() { return shown_scene(d); }
     template <class T>
     T* wait_for(int max_frames) {
-        for (int i = 0; i < max_frames; ++i) {
-            if (auto* s = dynamic_cast<T*>(scene())) return s;
-            d.step();
-        }
-        return dynamic_cast<T*>(scene());
+        return step_until_shown<T>(d, max_frames);
     }
     // A press on the next frame, released the frame after.
-    void tap(const char* action);
+    void tap(const char* action) { test::tap(d, action); }
     // Boots with the start screen's warning taken as accepted, opens the
     // chooser and starts the mode of `code` from its page and row. Null when
     // the menu or the battle does not come.

@@ -1,10 +1,7 @@
 #include "tests/support/driver/wyx_fixture.h"
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/null/null_audio_device.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "engine/physics/physics_world.h"
 #include "game/attacks/attack_common.h"
 #include "game/battle/battle_scene.h"
 #include "game/battle/wave_node.h"
@@ -13,15 +10,7 @@
 
 namespace qm::test {
 
-WyxBattle::WyxBattle() {
-    if (!d.tree().service<Mixer>()) d.game().own_server(std::make_unique<Mixer>(std::make_unique<NullAudioDevice>()));
-    if (!d.tree().service<PhysicsWorld>()) d.game().own_server(std::make_unique<PhysicsWorld>());
-    g = d.tree().root()->make_child<game::GlobalScript>();
-    g->change_scene.connect([this](int id) { scene_requests.push_back(id); });
-    g->go_anim.connect([this](int a) { go_anims.push_back(a); });
-    g->battle_beaten.connect([this] { ++beaten; });
-    game::attack_gameplay_random().seed_with(0x77);
-}
+WyxBattle::WyxBattle() { game::attack_gameplay_random().seed_with(0x77); }
 
 game::in_battle_wyx_hardmode* WyxBattle::open(int code, const std::function<void(game::GlobalScript&)>& before,
                                               WyxOptions o) {
@@ -44,12 +33,6 @@ game::in_battle_wyx_hardmode* WyxBattle::open(int code, const std::function<void
 
 void WyxBattle::run_to(double seconds) {
     for (int guard = 0; guard < 20000 && song() <= seconds; ++guard) step();
-}
-
-void WyxBattle::tap(const char* action) {
-    d.press(action, d.frame() + 1);
-    d.release(action, d.frame() + 2);
-    step();
 }
 
 void WyxBattle::karma_death() {

@@ -15,7 +15,7 @@
 #include "game/variants/wyx_hardmode/in_battle_wyx_hardmode.h"
 #include "game/variants/wyx_hardmode/player_wyx_hardmode.h"
 #include "game/variants/wyx_hardmode/wyx_normal.h"
-#include "tests/support/driver/game_driver.h"
+#include "tests/support/driver/battle_harness.h"
 
 namespace qm::test {
 
@@ -27,7 +27,7 @@ struct WyxOptions {
     double song_seconds = 178;
 };
 
-class WyxBattle : public ::testing::Test {
+class WyxBattle : public ::testing::Test, public BattleHarness {
 protected:
     WyxBattle();
 
@@ -38,8 +38,6 @@ protected:
     double song() const { return bgm()->get_playback_position(); }
     // Steps until the song has passed `seconds`.
     void run_to(double seconds);
-    // A press of an action on the next frame, released the frame after.
-    void tap(const char* action);
     // The soul's karma death: both values at 1 and a lethal hit.
     void karma_death();
     // Nothing can hurt the soul: its hit area's shape is off.
@@ -70,11 +68,6 @@ protected:
         return out;
     }
 
-    std::vector<int> scene_requests;
-    std::vector<int> go_anims;
-    int beaten = 0;
-    GameDriver d;
-    game::GlobalScript* g = nullptr;
     game::in_battle_wyx_hardmode* root = nullptr;
 };
 
