@@ -53,12 +53,12 @@ void bone_quartet(ovs_normal& w) {
     }
 }
 
+// Two on the floor, then two from the ceiling, each pair from both sides.
 void floor_and_ceiling_bones(ovs_normal& w) {
-    for (const double x : {-150.0, 150.0}) {
-        const double v = x < 0 ? 250 : -250;
-        game::bone(w, "bone_scaling2", w.AL, {.at = {x, w.F() - 5}, .mode = 2, .siz = 35, .xspeed = v});
-        game::bone(w, "bone_scaling2", w.AL, {.at = {x, w.C() + 5}, .mode = 0, .siz = 55, .xspeed = v});
-    }
+    for (const double x : {-150.0, 150.0})
+        game::bone(w, "bone_scaling2", w.AL, {.at = {x, w.F() - 5}, .mode = 2, .siz = 35, .xspeed = x < 0 ? 250.0 : -250.0});
+    for (const double x : {-150.0, 150.0})
+        game::bone(w, "bone_scaling2", w.AL, {.at = {x, w.C() + 5}, .mode = 0, .siz = 55, .xspeed = x < 0 ? 250.0 : -250.0});
 }
 
 // --- 51.3 s to the end
