@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/nodes/animated_sprite_2d.h"
 #include "engine/render/nodes/rich_text_label.h"
 #include "game/attacks/bone_floor_tollvek.h"
 #include "game/attacks/bone_scaling.h"
@@ -267,4 +268,90 @@ TEST_F(Ostreva, TheLastGlitchClearsEverythingAndTheLullsSpawnNothing) {
     EXPECT_TRUE(darkness()->visible);
     EXPECT_EQ(darkness()->modulate, Color(0, 0, 0, 1));
     EXPECT_EQ(wave()->state, 42);
+}
+
+// The trio's steps from 51.3 s, read once their moves have ended: where each
+// figure stands, which frame it shows, its glitch overlay, and the red flash
+// that resets the box at 63.4 s.
+TEST_F(Ostreva, TheTriosStepsPoseTheFiguresAsTheTimelineSays) {
+    open(4);
+    struct Pose {
+        double at;
+        const char* figure;
+        Vec2 place;
+        bool shown;
+        int frame;  // -1: not read
+        bool glitch;
+    } poses[] = {
+        {52.9, "starvel_orvane", {0, -115}, true, 0, false},
+        {52.9, "obrelle_kelvo", {-450, 15}, true, 0, false},
+        {59.4, "starvel_orvane", {113, 15}, true, 1, true},
+        {59.4, "obrelle_kelvo", {-130, 15}, true, 1, true},
+        {59.4, "tollvek", {0, 15}, true, 1, true},
+        {59.4, "starvel_veyra", {-10, -135}, true, 1, false},
+        {63.45, "tollvek", {0, -7}, true, 0, true},
+        {63.45, "obrelle_kelvo", {-450, -7}, true, 0, true},
+        {63.45, "starvel_orvane", {450, -7}, true, 0, true},
+        {63.45, "starvel_veyra", {-10, -135}, false, -1, false},
+        {71.8, "tollvek", {-450, -7}, true, 0, true},
+        {71.8, "obrelle_kelvo", {0, -7}, true, 0, true},
+        {78.4, "obrelle_kelvo", {450, -7}, true, 0, true},
+        {78.4, "starvel_orvane", {0, -7}, true, 0, true},
+    };
+    auto frame_of = [this](const char* f) {
+        const std::string n = f;
+        if (n == "tollvek") return fig<tollvek>(f)->sprite()->frame();
+        if (n == "obrelle_kelvo") return fig<obrelle_kelvo>(f)->head()->frame();
+        if (n == "starvel_orvane") return fig<starvel_orvane>(f)->body()->frame();
+        return fig<starvel_veyra>(f)->body()->frame();
+    };
+    for (const Pose& p : poses) {
+        run_to(p.at);
+        game::figure* f = fig(p.figure);
+        EXPECT_NEAR(f->position.x, p.place.x, 0.05) << p.figure << " at " << p.at;
+        EXPECT_NEAR(f->position.y, p.place.y, 0.05) << p.figure << " at " << p.at;
+        EXPECT_EQ(f->visible, p.shown) << p.figure << " at " << p.at;
+        if (p.frame >= 0) {
+            EXPECT_EQ(frame_of(p.figure), p.frame) << p.figure << " at " << p.at;
+        }
+        if (Node2D* glitch = f->part("glitch")) {
+            EXPECT_EQ(glitch->visible, p.glitch) << p.figure << " at " << p.at;
+            if (p.glitch && p.at > 60) {
+                EXPECT_EQ(glitch->self_modulate.a, 1) << "faded in over 2.0 s and kept";
+            }
+        }
+        if (p.at == 59.4) {
+            EXPECT_NEAR(fig("starvel_veyra")->modulate.a, (59.4 - 57.8) / 2.5, 0.02) << "a linear 2.5 s fade";
+        }
+    }
+}
+
+// 62.7 s the screen turns red over 1.0 s; 63.4 s the box is reset under it;
+// 63.5 s the soul is put in the middle and the red goes; 70.7 s tollvek's
+// gesture stops and the soul is red and free.
+TEST_F(Ostreva, TheRedFlashResetsTheBoxAndTheSlamsEndInTheRedSoul) {
+    open(5);
+    run_to(62.65);
+    EXPECT_FALSE(darkness()->visible);
+    run_to(62.7);
+    EXPECT_TRUE(darkness()->visible);
+    EXPECT_EQ(darkness()->modulate.r, 1);
+    EXPECT_EQ(darkness()->modulate.g, 0);
+    EXPECT_LT(darkness()->modulate.a, 0.05);
+    run_to(63.4);
+    EXPECT_GT(darkness()->modulate.a, 0.5);
+    EXPECT_EQ(box()->size, Vec2(155, 155));
+    EXPECT_EQ(box()->position, Vec2(0, 75));
+    while (wave()->state < 37) step();
+    EXPECT_EQ(soul()->position, Vec2(0, 75));
+    EXPECT_FALSE(darkness()->visible);
+    // Black again; the red fade's last 0.2 s still run on its alpha, unseen.
+    EXPECT_EQ(darkness()->modulate.r, 0);
+    run_to(70.7);
+    AnimatedSprite2D* gesture = fig<tollvek>("tollvek")->sprite();
+    EXPECT_EQ(gesture->animation(), "default");
+    EXPECT_EQ(gesture->frame(), 0);
+    EXPECT_FALSE(gesture->is_playing());
+    EXPECT_EQ(soul()->mode, 0);
+    EXPECT_EQ(soul()->modulate, Color(1, 0, 0, 1));
 }
