@@ -50,9 +50,9 @@ inline constexpr Color kBlendColors[] = {
 };
 inline constexpr int kTransparentBlend = 16;
 
-// The name of a border mode in the given language (0 English, 1 Russian); "?" outside 0-19.
+// The name of a border mode in the given language (0 English, 1 Russian); empty outside 0-19.
 inline const char* border_mode_name(int mode, int language) {
-    if (mode < 0 || mode >= kBorderModeCount) return "?";
+    if (mode < 0 || mode >= kBorderModeCount) return "";
     return language == 1 ? kBorderModes[mode].ru : kBorderModes[mode].en;
 }
 

@@ -52,11 +52,6 @@ const char* window_value(WindowState w, int lang) {
     }
 }
 
-const char* border_value(int mode, int lang) {
-    if (mode < 0 || mode >= kBorderModeCount) return "";
-    return lang == 1 ? kBorderModes[mode].ru : kBorderModes[mode].en;
-}
-
 std::string debug_text(bool on, bool current, int lang) {
     if (!on) return Words{"Debug mode: off", "Режим отладки: выкл"}.in(lang);
     // Black shaking letters in an outline: yellow on the current row, white elsewhere.
@@ -118,7 +113,7 @@ std::string settings_row_text(int row, const SettingsValues& v, bool current) {
         case 0: return Words{"Exit", "Выйти"}.in(l);
         case 1: return Words{"Language: English", "Язык: Русский"}.in(l);
         case 2: return fill({"Max FPS: %s", "Макс FPS: %s"}, fps_value(v.max_fps, l), l);
-        case 3: return fill({"Border: %s", "Рамка: %s"}, border_value(v.border, l), l);
+        case 3: return fill({"Border: %s", "Рамка: %s"}, border_mode_name(v.border, l), l);
         case 4:
             return fill({"Screen mode: %s", "Режим экрана: %s"},
                         pick(v.scr_mode, {"window-like", "подобное окну"}, {"normal", "нормальный"}, l), l);
