@@ -30,15 +30,26 @@ Vec2 CharacterBody2D::live_floor_velocity() const {
 void CharacterBody2D::gather_obstacles() {
     obstacles_.clear();
     obstacle_pool_.clear();
+    seen_now_.clear();
     for (PhysicsBody2D* b : world()->bodies()) {
         if (b == this || (collision_mask & b->collision_layer) == 0) continue;
         tmp_.clear();
         PhysicsWorld::place_shapes(*b, obstacle_pool_, tmp_, true);
+        const std::weak_ptr<void> life = b->life();
         for (const PlacedShape& p : tmp_) {
             const bool ow = p.node->one_way_collision;
-            obstacles_.push_back({p, b, ow, (-p.xf.y).normalized(), p.node->one_way_collision_margin});
+            const Vec2 centre = p.shape.bounds.center();
+            Vec2 moved;
+            for (const Seen& s : seen_)
+                if (s.node == p.node && !s.life.owner_before(life) && !life.owner_before(s.life)) {
+                    moved = centre - s.centre;
+                    break;
+                }
+            obstacles_.push_back({p, b, ow, (-p.xf.y).normalized(), p.node->one_way_collision_margin, moved});
+            seen_now_.push_back({p.node, life, centre});
         }
     }
+    seen_.swap(seen_now_);
 }
 
 void CharacterBody2D::translate(Vec2 d) {
@@ -74,6 +85,37 @@ void CharacterBody2D::note(Vec2 n, const Obstacle& o) {
             if (!on_wall_) wall_normal_ = n;
             on_wall_ = true;
             break;
+    }
+}
+
+// A solid body that moved by d and now overlaps this one: relative to it,
+// this body came from d away, and a sweep from there finds where and on which
+// face the two met. The body is pushed out along that face's normal by what
+// is left of d across it, so a wall that went past the body's middle in one
+// step still pushes it on its own side. Motion along the face (a wall that
+// grows or slides sideways) does not drag it. A body the obstacle only
+// touched at the start is pushed the whole way; one it already overlapped
+// steps out the shortest way, as one that something jumped right past.
+void CharacterBody2D::pushed_by_moving_bodies() {
+    for (const Obstacle& o : obstacles_) {
+        const Vec2 d = o.moved;
+        if (o.one_way || o.body->kind() != Kind::Static || d.length_squared() < 1e-18) continue;
+        const ConvexView ov = o.placed.shape.view(obstacle_pool_);
+        for (const PlacedShape& s : own_) {
+            if (!bounds_meet(s.shape.bounds, o.placed.shape.bounds)) continue;
+            ConvexView from = s.shape.view(own_pool_);
+            if (separation(from, ov) >= -1e-6) continue;
+            shifted_pool_.assign(from.points.begin(), from.points.end());
+            for (Vec2& p : shifted_pool_) p += d;
+            from.points = shifted_pool_;
+            from.centre += d;
+            const SweepResult r = sweep(from, -d, ov);
+            double t;
+            if (r.hit) t = r.t;
+            else if (r.overlapping && r.depth <= kShallow) t = 0;
+            else continue;
+            if (const double across = d.dot(r.normal) * (1 - t); across > 0) translate(r.normal * (across + kSkin));
+        }
     }
 }
 
@@ -185,6 +227,7 @@ bool CharacterBody2D::move_and_slide() {
         moved_ = motion;
     } else {
         gather_obstacles();
+        if (rested_ && (global_position() - rested_at_).length_squared() < 1e-12) pushed_by_moving_bodies();
         push_out();
         hit = slide(motion, true);
         find_contacts();
@@ -205,6 +248,8 @@ bool CharacterBody2D::move_and_slide() {
     }
     last_motion_ = moved_;
     if (moved_ != Vec2{}) set_global_position(global_position() + moved_);
+    rested_at_ = global_position();
+    rested_ = true;
     return hit;
 }
 

@@ -20,7 +20,11 @@ struct SlideCollision {
 // moves it along `velocity` for one fixed step, swept so that it cannot pass
 // through a thin wall however fast it goes, sliding along what it meets. It
 // first steps out of walls that moved into it, and it is carried by the
-// surface velocity of the floor it stood on. Floor, ceiling and wall contact
+// surface velocity of the floor it stood on. A solid body that moved into it
+// since the last slide pushes it out on the side it came from, however deep it
+// went in that step (a fast wall is not left on the far side), unless the body
+// itself was put somewhere by hand meanwhile; otherwise the body steps out the
+// shortest way. Floor, ceiling and wall contact
 // are told by `up_direction` from the latest slide; a slide that does not
 // move still finds the floor it rests on.
 class CharacterBody2D : public PhysicsBody2D {
@@ -57,9 +61,17 @@ private:
         bool one_way;
         Vec2 one_way_up;
         double one_way_margin;
+        Vec2 moved;  // since this body's last slide, when it was there then
+    };
+    // Where an obstacle's shape was at the last slide.
+    struct Seen {
+        const CollisionShapeNode* node;
+        std::weak_ptr<void> life;  // of its body, so that a new body at the same address is not taken for it
+        Vec2 centre;
     };
     void gather_obstacles();
     void translate(Vec2 d);
+    void pushed_by_moving_bodies();
     void push_out();
     bool slide(Vec2 motion, bool record);
     void find_contacts();
@@ -73,9 +85,13 @@ private:
     std::weak_ptr<void> floor_life_;
     std::uint64_t carried_step_ = ~std::uint64_t{0};
 
+    std::vector<Seen> seen_, seen_now_;
+    Vec2 rested_at_;  // the global position the last slide left it at
+    bool rested_ = false;
+
     // Scratch of one slide.
     std::vector<Obstacle> obstacles_;
-    std::vector<Vec2> obstacle_pool_, own_pool_;
+    std::vector<Vec2> obstacle_pool_, own_pool_, shifted_pool_;
     std::vector<PlacedShape> own_, tmp_;
     Vec2 moved_;
 };

@@ -173,6 +173,29 @@ TEST_F(CharacterBody, PushedOutByAWallThatMovesIntoIt) {
     EXPECT_TRUE(b->is_on_floor());
 }
 
+TEST_F(CharacterBody, AWallSweepingIntoItFastPushesItOnItsOwnSide) {
+    // A 14 px body resting against a 5 px wall that moves on into it, up to
+    // past its middle in one step, as a battle box's wall can.
+    const Vec2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (double per_step : {3.0, 10.0, 14.0, 18.0}) {
+        for (Vec2 dir : ways) {
+            SCOPED_TRACE(testing::Message() << per_step << " px a step toward " << dir.x << "," << dir.y);
+            auto* w = wall(-dir * 9.6, dir.x != 0 ? Vec2{5, 100} : Vec2{100, 5});
+            auto* b = body({0, 0}, {14, 14});
+            b->up_direction = {};
+            run(b, 1);
+            for (int i = 0; i < 3; ++i) {
+                w->position += dir * per_step;
+                run(b, 1);
+                EXPECT_NEAR((b->position - w->position).dot(dir), 9.5, 0.01) << "step " << i;
+            }
+            EXPECT_NEAR((b->position - w->position).dot(Vec2{dir.y, dir.x}), 0, 1e-9) << "pushed straight on";
+            tree.root()->remove_child(w);
+            tree.root()->remove_child(b);
+        }
+    }
+}
+
 TEST_F(CharacterBody, StaysOnAFloorThatSinksSlowly) {
     auto* floor = wall({0, 105}, {200, 10});
     auto* b = body({0, 92 - 0.0005});

@@ -1,6 +1,8 @@
 // The WYX battle's scenes from 73 s to 139.8 s in one run: the box and the
-// soul's mode at each checkpoint, and every blackout leaving both attack
-// layers empty, whoever spawned what was there.
+// soul's mode at each checkpoint, the soul kept inside the moving long box,
+// and every blackout leaving both attack layers empty, whoever spawned what
+// was there.
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -66,7 +68,19 @@ TEST_F(WyxLate, TheBoxAndTheSoulsModeFromSeventyThreeSecondsAndEveryBlackoutClea
         attacks_before = static_cast<int>(all<Node>(AL()).size() + all<Node>(nib()).size());
         pack_before_last = false;
         for (const auto& c : AL()->children()) pack_before_last |= dynamic_cast<wyx_atk_pack_2*>(c.get()) != nullptr;
+        const Vec2 was_at = box()->position, was_size = box()->size;
         step();
+        // From the slam to the left wall to the blackout the box moves and
+        // resizes fast: its walls push the soul along, never over it. (The
+        // walls follow the box a frame late.)
+        if (song() >= 129.7 && song() < 138.92) {
+            const Vec2 p = soul()->position;
+            auto inside = [p](Vec2 c, Vec2 size) {
+                return std::abs(p.x - c.x) < size.x / 2 && std::abs(p.y - c.y) < size.y / 2;
+            };
+            EXPECT_TRUE(inside(box()->position, box()->size) || inside(was_at, was_size))
+                << "the soul at " << p.x << "," << p.y << " is outside the box at " << song() << " s";
+        }
         for (auto [black, lift] : kBlackouts) {
             if (before_state == black && wave()->state == black + 1) {
                 SCOPED_TRACE(black);
