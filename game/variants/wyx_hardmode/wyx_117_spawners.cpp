@@ -8,6 +8,7 @@
 #include "game/attacks/bone_scaling_wyx.h"
 #include "game/attacks/bullet1_wyx.h"
 #include "game/attacks/wyx_atk_pack_3.h"
+#include "game/attacks/wyx_warning.h"
 #include "game/variants/wyx_hardmode/figures.h"
 #include "game/variants/wyx_hardmode/player_wyx_hardmode.h"
 #include "game/variants/wyx_hardmode/wyx_pieces.h"
@@ -30,8 +31,7 @@ void wall_warning(wyx_normal& w) {
     } kWalls[] = {{{-69, 0}, 90, 3}, {{69, 0}, 270, 4}, {{0, -69}, 180, 2}, {{0, 69}, 0, 1}};
     const int draw = w.rng.randi_range(0, 3);
     const auto& wall = kWalls[draw];
-    // Set up as a plain node: its own `lt` is its flashing time, not a lifetime timer.
-    w.spawn<Node2D>("wyx_warning", w.AL, [&](Node2D& n) {
+    w.spawn<wyx_warning>("wyx_warning", w.AL, [&](wyx_warning& n) {
         n.position = w.C() + wall.at;
         n.rotation_degrees = wall.rotation;
     });

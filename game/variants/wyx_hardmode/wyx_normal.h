@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 namespace qm {
 class AudioPlayer;
 class Node2D;
+class Timer;
 }  // namespace qm
 
 namespace qm::game {
@@ -177,7 +179,8 @@ T* wyx_normal::spawn(const char* scene, Node* layer, F set, double lt) {
     set(*made);
     spawned.push_back({scene, mus});
     T* t = layer->add(std::move(made));
-    if constexpr (requires { t->lt; })
+    // Only a lifetime timer: some scenes keep another number under that name.
+    if constexpr (requires { { t->lt } -> std::same_as<Timer*&>; })
         if (lt >= 0 && t->lt) start_timer(*t->lt, lt);
     return t;
 }

@@ -120,6 +120,7 @@ TEST_F(WyxBattle, TheFirst80SecondsStepByStepWithTheBoxTheSoulAndTheFigures) {
         {56.6, {0, 75.5}, {300, 160}},  {68.2, {0, 75.5}, {300, 90}},    {68.7, {0, 75.5}, {300, 130}},
         {70.03, {0, 75.5}, {130, 130}, 3.5},  // the drop starts as the narrowing ends
         {70.5, {0, 57.5}, {195, 195}},  {79.4, {0, 57.5}, {195, 195}},  // until the blackout at 79.5 s
+        {79.9, {0, 91}, {282, 129}},  // the box the blackout set
     };
     struct Soul {
         double t;

@@ -6,6 +6,7 @@
 #include "game/attacks/bone_scaling_wyx.h"
 #include "game/attacks/bullet1_wyx.h"
 #include "game/attacks/platform_b.h"
+#include "game/attacks/wyx_warning.h"
 #include "game/battle/box.h"
 #include "game/variants/wyx_hardmode/wyx_pieces.h"
 #include "game/variants/wyx_hardmode/wyx_sequences.h"
@@ -143,4 +144,16 @@ TEST_F(WyxRoutines, TheWinningSlamDoesNothingOnceADeathHasSetIsdead) {
     EXPECT_EQ(beaten, 0);
     EXPECT_TRUE(go_anims.empty());
     EXPECT_EQ(AL()->child_count(), 0u);
+}
+
+// A lifetime given to the spawn starts the scene's lifetime timer; a scene
+// whose `lt` is some other number (the warning's flashing time) keeps it.
+TEST_F(WyxRoutines, ASpawnStartsOnlyALifetimeTimer) {
+    auto* k = w->spawn<bullet1_wyx>("bullet1", AL(), [](bullet1_wyx&) {}, 0.5);
+    auto* warning = w->spawn<wyx_warning>("wyx_warning", AL(), [](wyx_warning&) {}, 3.0);
+    ASSERT_TRUE(k && warning);
+    EXPECT_DOUBLE_EQ(k->lt->time_left(), 0.5);
+    EXPECT_DOUBLE_EQ(warning->lt, 0.5);
+    wait_s(1.3);
+    EXPECT_TRUE(all<wyx_warning>(AL()).empty()) << "it goes by its own clock";
 }

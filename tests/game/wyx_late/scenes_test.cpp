@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game/attacks/wyx_atk_pack_2.h"
+#include "game/attacks/wyx_warning.h"
 #include "game/battle/box.h"
 #include "tests/game/wyx_late/late_fixture.h"
 
@@ -123,4 +124,43 @@ TEST_F(WyxLate, TheBoxAndTheSoulsModeFromSeventyThreeSecondsAndEveryBlackoutClea
         }
     }
     EXPECT_EQ(blacked.size(), std::size(kBlackouts));
+}
+
+// 118.0 to 123.6 s: a warning every 0.8 s on a wall drawn at random, and the
+// soul flung against that same wall 0.1666 s later.
+TEST_F(WyxLate, EachWallWarningIsFollowedByASlamTowardItsWall) {
+    struct Wall {
+        Vec2 at;  // from the box centre
+        double rotation;
+        int slam_mode;
+    };
+    const Wall walls[] = {{{-69, 0}, 90, 3}, {{69, 0}, 270, 4}, {{0, -69}, 180, 2}, {{0, 69}, 0, 1}};
+    start();
+    run_to(117.9);
+    std::size_t logged = wave()->spawned.size();
+    std::set<int> drawn;
+    int warnings = 0;
+    while (song() < 123.6) {
+        step();
+        const auto& log = wave()->spawned;
+        bool warned = false;
+        for (; logged < log.size(); ++logged) warned |= log[logged].scene == "wyx_warning";
+        if (!warned) continue;
+        ++warnings;
+        SCOPED_TRACE(song());
+        auto alive = all<wyx_warning>(AL());
+        ASSERT_FALSE(alive.empty());
+        const wyx_warning* n = alive.back();
+        const Vec2 off = n->position - box()->position;
+        const Wall* wall = nullptr;
+        for (const Wall& c : walls)
+            if (off.distance_to(c.at) < 1e-6) wall = &c;
+        ASSERT_NE(wall, nullptr) << off.x << "," << off.y;
+        EXPECT_DOUBLE_EQ(n->rotation_degrees, wall->rotation);
+        drawn.insert(wall->slam_mode);
+        step(11);
+        EXPECT_EQ(soul()->mode, wall->slam_mode);
+    }
+    EXPECT_EQ(warnings, 7);
+    EXPECT_GE(drawn.size(), 2u);
 }
