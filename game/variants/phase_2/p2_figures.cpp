@@ -12,6 +12,9 @@
 namespace qm::game {
 
 namespace {
+// The hand's picture hangs below and beside its pivot, the shoulder it turns about.
+constexpr Vec2 kHandOffset{21, 29};
+
 AnimatedSprite2D* sprite_of(const figure& f, const char* part) { return f.get<AnimatedSprite2D>(part); }
 
 void frame_of(const figure& f, const char* part, int frame) {
@@ -40,7 +43,7 @@ std::unique_ptr<AnimatedSprite2D> puppet_part(const char* figure_name, const cha
 }  // namespace
 
 void p2_veyra::set_anim(int a) {
-    Node2D* hand = part("torso/hand");
+    auto* hand = get<Sprite2D>("torso/hand");
     switch (a) {
         case 1:
         case 3:
@@ -50,7 +53,7 @@ void p2_veyra::set_anim(int a) {
             offset_of(*this, "torso", {0, -29});
             offset_of(*this, "head", {0, a == 1 ? -31.0 : -30.0});
             if (hand) {
-                hand->position = {21, 29};
+                hand->offset = kHandOffset;
                 hand->visible = a == 1;
             }
             break;
@@ -72,6 +75,7 @@ void p2_veyra::set_anim(int a) {
             place("torso", {-3, -42});
             place("head", {-3, -95});
             if (hand) {
+                hand->offset = kHandOffset;
                 hand->position = {18, -46};
                 hand->rotation_degrees = 0;
                 hand->visible = true;

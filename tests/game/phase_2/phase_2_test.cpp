@@ -182,6 +182,30 @@ TEST_F(PhaseTwo, VeyraStartsInPoseOneAndSwaysWithHerSpeed) {
     EXPECT_EQ(v->get<Node2D>("head")->position, Vec2(-3, -95));
 }
 
+// The hand turns about its pivot: poses 1, 3 and the rest pose draw its
+// picture at the offset (21, 29); only the rest pose moves the pivot.
+TEST_F(PhaseTwo, VeyrasHandHangsAtItsOffsetAndOnlyTheRestPoseMovesIt) {
+    open(15);
+    auto* v = at<p2_veyra>("battle/veyra");
+    ASSERT_NE(v, nullptr);
+    d.step();
+    auto* hand = v->get<Sprite2D>("torso/hand");
+    const Vec2 pivot = hand->position;
+    struct Pose {
+        int pose;
+        bool shown;
+        Vec2 at;
+    };
+    for (Pose p : {Pose{1, true, pivot}, Pose{3, false, pivot}, Pose{0, true, {18, -46}}, Pose{1, true, {18, -46}}}) {
+        SCOPED_TRACE(p.pose);
+        v->set_anim(p.pose);
+        d.step();
+        EXPECT_EQ(hand->offset, Vec2(21, 29));
+        EXPECT_EQ(hand->position, p.at);
+        EXPECT_EQ(hand->visible, p.shown);
+    }
+}
+
 TEST_F(PhaseTwo, KelvoStandsOrSways) {
     open(15);
     auto* k = at<figure>("battle/kelvo");
