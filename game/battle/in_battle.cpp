@@ -195,7 +195,7 @@ void in_battle::change_timer() {
     if (r) {
         AudioPlayer* player = bgm();
         double pos = player ? player->get_playback_position() : 0;
-        std::string text = clock_text(pos);
+        std::string text = shown_clock(pos);
         if (pos > save.*(r->timer)) {
             save.*(r->timer_text) = text;
             save.*(r->timer) = pos;
@@ -205,6 +205,13 @@ void in_battle::change_timer() {
         death_slot(save, *r) += 1;
     }
     save_record(save, savefile::kFile);
+}
+
+// The HUD writes its clock after this root's update, so the label still shows
+// the last frame's time: a death stores the time the player saw.
+std::string in_battle::shown_clock(double pos) const {
+    auto* label = get<RichTextLabel>("battle/UI/totaltimer");
+    return label && !label->text.empty() ? label->text : clock_text(pos);
 }
 
 void in_battle::battle_end() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/node2d.h"
 #include "game/battle/battle_config.h"
 #include "game/shell/save_file.h"
@@ -52,6 +54,8 @@ protected:
 
 private:
     void add_subtitles();
+    // The text of the HUD clock as the player sees it now.
+    std::string shown_clock(double pos) const;
 };
 
 }  // namespace qm::game

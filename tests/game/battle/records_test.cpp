@@ -32,7 +32,8 @@ TEST_F(Records, AKarmaKillEndsTheRunOnceAndWritesTheRecordOnce) {
     store(s);
     open(1);
     step();
-    seek(63.4 - 1 / 60.0);
+    seek(63.4 - 2 / 60.0);
+    step();  // the HUD shows the clock of the frame before the death
     int before = g->deathcount;
     lethal_hit();
     EXPECT_EQ(go_anims, (std::vector<int>{0}));
@@ -63,7 +64,8 @@ TEST_F(Records, ADeathBelowTheRecordKeepsItButStillTellsTheTime) {
     store(s);
     open(1);
     step();
-    seek(63.4 - 1 / 60.0);
+    seek(63.4 - 2 / 60.0);
+    step();  // the HUD shows the clock of the frame before the death
     lethal_hit();
     savefile after = stored();
     EXPECT_EQ(after.normal_mode_timer, "1:40");

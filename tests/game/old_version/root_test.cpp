@@ -137,27 +137,41 @@ TEST_F(OldBattle, FoodOffNeverHealsNorWritesTheLabel) {
     EXPECT_EQ(at<RichTextLabel>("battle/items/food")->text, before);
 }
 
-TEST_F(OldBattle, ADeathAboveTheRecordTakesTheClockTextAndCountsOnce) {
-    savefile s;
-    s.old_qmk_n_timer = 60.0;
-    save_record(s, savefile::kFile);
-    open(8);
-    step();
-    seek(75.4 - 1 / 60.0);
-    g->player.hp = 1;
-    g->krhp = 1;
-    g->krkill = true;
-    step();
-    savefile after = stored();
-    EXPECT_EQ(after.old_qmk_normal_mode_timer, "1:15 ");
-    EXPECT_NEAR(after.old_qmk_n_timer, 75.4, 1e-6);
-    EXPECT_EQ(after.old_qmk_deaths, (std::vector<int>{0, 1, 0, 0}));
-    EXPECT_EQ(after.death_count, 1);
-    EXPECT_EQ(g->c_time_death_str, "1:15 ");
-    EXPECT_NEAR(g->c_time_death_fl, 75.4, 1e-6);
-    step(30);
-    EXPECT_EQ(go_anims, std::vector<int>{0});
-    EXPECT_EQ(stored().death_count, 1);
+// The clock's text is the one on screen at the death: the HUD last wrote it a
+// frame before, so a death in the frame the clock turns keeps the old second.
+TEST_F(OldBattle, ADeathAboveTheRecordTakesTheShownClockTextAndCountsOnce) {
+    struct Case {
+        double at;
+        const char* text;
+    };
+    for (Case c : {Case{75.4, "1:15 "}, Case{75.5, "1:15 "}}) {
+        SCOPED_TRACE(c.at);
+        savefile s;
+        s.old_qmk_n_timer = 60.0;
+        save_record(s, savefile::kFile);
+        go_anims.clear();
+        open(8);
+        step();
+        seek(c.at - 2 / 60.0);
+        step();
+        g->player.hp = 1;
+        g->krhp = 1;
+        g->krkill = true;
+        step();
+        savefile after = stored();
+        EXPECT_EQ(after.old_qmk_normal_mode_timer, c.text);
+        EXPECT_NEAR(after.old_qmk_n_timer, c.at, 1e-6);
+        EXPECT_EQ(after.old_qmk_deaths, (std::vector<int>{0, 1, 0, 0}));
+        EXPECT_EQ(after.death_count, 1);
+        EXPECT_EQ(g->c_time_death_str, c.text);
+        EXPECT_NEAR(g->c_time_death_fl, c.at, 1e-6);
+        step(30);
+        EXPECT_EQ(go_anims, std::vector<int>{0});
+        EXPECT_EQ(stored().death_count, 1);
+        root->queue_free();
+        step();
+        g->reset_run_state();
+    }
 }
 
 TEST_F(OldBattle, ADeathBelowTheRecordKeepsItAndPassesTheClock) {
@@ -168,6 +182,7 @@ TEST_F(OldBattle, ADeathBelowTheRecordKeepsItAndPassesTheClock) {
     open(9);
     step();
     seek(30.2);
+    step();
     g->player.hp = 1;
     g->krhp = 1;
     g->krkill = true;
