@@ -43,14 +43,16 @@ void finish_phase_2(in_battle& root) {
         if (auto* heart = soul->sprite()) heart->modulate = Color(1, 0, 0);
     }
     if (UI* ui = root.hud()) {
+        ui->modulate.a = 1;  // no intro here fades it in
         auto* bar = ui->get<Node2D>("hpbarmax");
         auto* statshp = ui->get<Node2D>("statshp");
         auto* kr = ui->get<Node2D>("kr");
         if (bar && statshp && kr) {
             auto* control = bar->make_child<Node2D>("control");
-            control->position = {124, 0};
+            // Clear of the longest bar, LV 21's 130.67 px.
+            control->position = {150, 0};
             move_under(*statshp, *bar)->set_name("statshp");
-            statshp->position = {144, -2};
+            statshp->position = {170, -2};
             move_under(*kr, *control);
             kr->position = {0, 10.5};
         }

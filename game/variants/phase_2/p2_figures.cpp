@@ -132,7 +132,10 @@ void add_phase_2_figures(Node& battle) {
     veyra->position = {130, -20};
     veyra->add_child(puppet_part("veyra", "legs"));
     auto torso = puppet_part("veyra", "torso");
-    torso->add_child(std::make_unique<Sprite2D>("hand", art::figure_picture("veyra/hand")));
+    // Pivoted at the shoulder: the picture hangs at the torso's side.
+    auto hand = std::make_unique<Sprite2D>("hand", art::figure_picture("veyra/hand"));
+    hand->position = {0, -50};
+    torso->add_child(std::move(hand));
     veyra->add_child(std::move(torso));
     auto head = puppet_part("veyra", "head");
     auto hood = std::make_unique<Sprite2D>("hood", hood_texture());

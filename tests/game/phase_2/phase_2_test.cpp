@@ -103,6 +103,7 @@ TEST_F(PhaseTwo, RunsAWhileWithNoWaveNoSongNoDeathAndNoRecord) {
 TEST_F(PhaseTwo, TheHudKeepsItsNumberInsideTheBarWithoutLeadingBlanks) {
     open(16, [](GlobalScript& gs) { gs.s_save.language = 1; });
     d.step();
+    EXPECT_DOUBLE_EQ(root->hud()->modulate.a, 1);  // no intro is there to fade it in
     EXPECT_EQ(at<RichTextLabel>("battle/UI/hpbarmax/statshp")->text, "92 / 92");
     EXPECT_EQ(at<RichTextLabel>("battle/UI/stats")->text, "Veyra ");
     EXPECT_EQ(g->player.name, "Veyra");
