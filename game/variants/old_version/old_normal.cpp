@@ -85,22 +85,22 @@ void intro_skip(OldTimeline& t) {
 void intro_steps(OldTimeline& t) {
     t.chain("the intro, one step a frame", {
         step_link("0 s: kelvo fades in", after(0.0), state_is(0), [](old_normal& w) {
-            w.t1 = w.tween();
+            w.restart(w.t1);
             if (w.kelvo) w.t1->tween_ref(w.kelvo->modulate.a, 1.0, 5.0);
             w.state = 1;
         }),
         step_link("6.6 s: the HUD and the box fade in", after(6.6), state_is(1), [](old_normal& w) {
-            w.t2 = w.tween();
-            w.t3 = w.tween();
+            w.restart(w.t2);
+            w.restart(w.t3);
             if (w.UI) w.t2->tween_ref(w.UI->modulate, Color::white(), 6.0);
             if (w.group) w.t3->tween_ref(w.group->modulate, Color::white(), 6.0);
             w.state = 2;
         }),
         step_link("13.4 s: tolv and veyra walk in", after(13.4), state_is(2), [](old_normal& w) {
-            w.t4 = w.tween();
-            w.t5 = w.tween();
-            w.t6 = w.tween();
-            w.t7 = w.tween();
+            w.restart(w.t4);
+            w.restart(w.t5);
+            w.restart(w.t6);
+            w.restart(w.t7);
             if (w.tolv) {
                 w.t4->tween_ref(w.tolv->modulate.a, 1.0, 4.0);
                 w.t6->tween_ref(w.tolv->position.x, -120.0, 4.0);
@@ -304,44 +304,44 @@ void late_steps(OldTimeline& t) {
             s.tp_type2 = Trans::Quad;
         });
     };
+    // A skeleton is seen at once with its face and steps in to x -150 (t1).
+    auto peek_in = [](old_normal& w, figure* f) {
+        if (f) f->modulate.a = 1;
+        w.face(f, "head", 1);
+        expo(w.restart(w.t1));
+        if (f) w.t1->tween_ref(f->position.x, -150.0, 1.0);
+    };
+    // Then it leaves to x -500 (t1) and fades out (t2).
+    auto step_out = [](old_normal& w, figure* f) {
+        expo(w.restart(w.t1));
+        expo(w.restart(w.t2));
+        if (f) {
+            w.t1->tween_ref(f->position.x, -500.0, 1.5);
+            w.t2->tween_ref(f->modulate.a, 0.0, 1.5);
+        }
+    };
     t.chain("the skeletons' last shots and the red knives", {
-        step_link("86.4 s: kelvo peeks in", after(86.4), state_is(12), [](old_normal& w) {
-            if (w.kelvo) w.kelvo->modulate.a = 1;
-            w.face(w.kelvo, "head", 1);
-            w.t1 = expo(w.tween());
-            if (w.kelvo) w.t1->tween_ref(w.kelvo->position.x, -150.0, 1.0);
+        step_link("86.4 s: kelvo peeks in", after(86.4), state_is(12), [peek_in](old_normal& w) {
+            peek_in(w, w.kelvo);
             w.state = 13;
         }),
-        step_link("87.2 s: kelvo fires one skull and leaves", after(87.2), state_is(13), [from_left](old_normal& w) {
-            if (w.t1) w.t1->kill();
-            w.t1 = expo(w.tween());
-            w.t2 = expo(w.tween());
-            if (w.kelvo) {
-                w.t1->tween_ref(w.kelvo->position.x, -500.0, 1.5);
-                w.t2->tween_ref(w.kelvo->modulate.a, 0.0, 1.5);
-            }
-            from_left(w, "vuld_blaster", 0);
-            w.state = 14;
-        }),
-        step_link("87.7 s: tolv peeks in", after(87.7), state_is(14), [](old_normal& w) {
-            if (w.tolv) w.tolv->modulate.a = 1;
-            w.face(w.tolv, "head", 1);
-            w.t1 = expo(w.tween());
-            if (w.tolv) w.t1->tween_ref(w.tolv->position.x, -150.0, 1.0);
+        step_link("87.2 s: kelvo fires one skull and leaves", after(87.2), state_is(13),
+                  [from_left, step_out](old_normal& w) {
+                      step_out(w, w.kelvo);
+                      from_left(w, "vuld_blaster", 0);
+                      w.state = 14;
+                  }),
+        step_link("87.7 s: tolv peeks in", after(87.7), state_is(14), [peek_in](old_normal& w) {
+            peek_in(w, w.tolv);
             w.state = 15;
         }),
-        step_link("88.5 s: tolv fires two skulls and leaves", after(88.5), state_is(15), [from_left](old_normal& w) {
-            if (w.t1) w.t1->kill();
-            w.t1 = expo(w.tween());
-            w.t2 = expo(w.tween());
-            if (w.tolv) {
-                w.t1->tween_ref(w.tolv->position.x, -500.0, 1.5);
-                w.t2->tween_ref(w.tolv->modulate.a, 0.0, 1.5);
-            }
-            from_left(w, "vuld_blaster2", 50);
-            from_left(w, "vuld_blaster2", -50);
-            w.state = 16;
-        }),
+        step_link("88.5 s: tolv fires two skulls and leaves", after(88.5), state_is(15),
+                  [from_left, step_out](old_normal& w) {
+                      step_out(w, w.tolv);
+                      from_left(w, "vuld_blaster2", 50);
+                      from_left(w, "vuld_blaster2", -50);
+                      w.state = 16;
+                  }),
         step_link("93.2 s: the bullets stop, fade and go", after(93.2), state_is(16), [](old_normal& w) -> Pause {
             w.state = 17;
             std::vector<Handle<Node2D>> stopped;
@@ -545,6 +545,12 @@ Vec2 old_normal::soul_pos() const {
 }
 
 std::shared_ptr<Tween> old_normal::tween() { return create_tween(); }
+
+std::shared_ptr<Tween>& old_normal::restart(std::shared_ptr<Tween>& handle) {
+    if (handle) handle->kill();
+    handle = tween();
+    return handle;
+}
 
 std::shared_ptr<Tween> old_normal::tween_of(Node& spawned_node) {
     auto t = spawned_node.create_tween();

@@ -72,6 +72,8 @@ public:
     // A tween of the wave (it stops with the wave), or of a spawned object
     // (it also stops when that object goes).
     std::shared_ptr<Tween> tween();
+    // A named handle's tween is stopped before the handle takes a new one.
+    std::shared_ptr<Tween>& restart(std::shared_ptr<Tween>& handle);
     std::shared_ptr<Tween> tween_of(Node& spawned);
 
     // How many the wave has made of each resource (read by tests).
