@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "tests/game/old_version/old_fixture.h"
+#include "tests/support/driver/whole_song_soak.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -20,18 +21,20 @@ std::string trace(OldBattle& r, const std::vector<std::pair<std::string, int>>& 
     return o.str();
 }
 
+struct OldRun : OldBattle {
+    void TestBody() override {}
+};
+
 class OldSoak : public ::testing::TestWithParam<int> {};
 }  // namespace
 
 // Every mode from its first frame to the scene request: no crash, the same
-// final trace twice, and nothing left behind once the scene goes.
+// final trace twice, and nothing left behind once the scene goes. The extreme
+// win, cheat-free, asks for the congratulations.
 TEST_P(OldSoak, TheWholeSongRunsTheSameTwiceAndLeavesNothingBehind) {
-    std::string traces[2];
-    for (std::string& t : traces) {
-        struct Run : OldBattle {
-            void TestBody() override {}
-        } r;
-        r.open(GetParam(), {}, true);
+    const int code = GetParam();
+    qm::test::expect_whole_song_soak<OldRun>(code == 10 ? 10 : 0, [code](OldRun& r) {
+        r.open(code, {}, true);
         r.untouchable();
         std::vector<std::pair<std::string, int>> made;
         int state = 0;
@@ -42,16 +45,8 @@ TEST_P(OldSoak, TheWholeSongRunsTheSameTwiceAndLeavesNothingBehind) {
                 state = w->state;
             }
         }
-        EXPECT_EQ(r.beaten, 1);
-        EXPECT_EQ(r.scene_requests, std::vector<int>{GetParam() == 10 ? 10 : 0});
-        t = trace(r, made, state);
-        std::weak_ptr<void> battle = r.root->life();
-        r.root->queue_free();
-        r.step();
-        EXPECT_TRUE(battle.expired());
-        EXPECT_EQ(r.d.tree().root()->child_count(), 1u);  // the run state alone
-    }
-    EXPECT_EQ(traces[0], traces[1]);
+        return trace(r, made, state);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(OldVersionModes, OldSoak, ::testing::Values(7, 8, 9, 10));

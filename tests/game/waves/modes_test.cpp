@@ -8,6 +8,7 @@
 #include "engine/core/node2d.h"
 #include "game/attacks/knife.h"
 #include "tests/game/waves/wave_fixture.h"
+#include "tests/support/driver/whole_song_soak.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -196,23 +197,14 @@ TEST(PracticeMode, NoAttackIsEverRed) {
 class Soak : public ::testing::TestWithParam<int> {};
 
 TEST_P(Soak, TheWholeSongRunsTheSameTwiceAndLeavesNothingBehind) {
-    std::string traces[2];
-    for (std::string& t : traces) {
-        BattleRun r;
-        r.open(GetParam());
+    const int code = GetParam();
+    // The extreme win, cheat-free, asks for the congratulations.
+    qm::test::expect_whole_song_soak<BattleRun>(code == 2 ? 10 : 0, [code](BattleRun& r) {
+        r.open(code);
         r.run_to(205.3);
         r.step(60 * 4);
-        EXPECT_EQ(r.beaten, 1);
-        // The extreme win, cheat-free, asks for the congratulations.
-        EXPECT_EQ(r.scene_requests, (std::vector<int>{GetParam() == 2 ? 10 : 0}));
-        t = trace(r);
-        std::weak_ptr<void> battle = r.root->life();
-        r.root->queue_free();
-        r.step();
-        EXPECT_TRUE(battle.expired());
-        EXPECT_EQ(r.d.tree().root()->child_count(), 1u);  // the run state alone
-    }
-    EXPECT_EQ(traces[0], traces[1]);
+        return trace(r);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(MainTimelineModes, Soak, ::testing::Values(0, 1, 2, 3, 11, 14));
