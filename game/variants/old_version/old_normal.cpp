@@ -470,20 +470,20 @@ void old_normal::enter_tree() {
 }
 
 void old_normal::ready() {
-    if (GlobalScript* g = GlobalScript::of(*this)) g->canMove = false;
     if (bgm) bgm->finished.connect(life(), [this] { end3(); });
-    start();
+    hold_the_soul(*this, soul);
 }
 
-Task old_normal::start() {
-    co_await wait(*this, 0.01);
-    GlobalScript* g = GlobalScript::of(*this);
+Task hold_the_soul(Node& wave, player* soul, std::function<void()> then) {
+    if (GlobalScript* g = GlobalScript::of(wave)) g->canMove = false;
+    co_await wait(wave, 0.01);
     if (soul) {
         soul->mode = 0;
         soul->fl_speed1 = 1.3;
         soul->fl_speed2 = 1.6;
     }
-    if (g) g->canMove = true;
+    if (GlobalScript* g = GlobalScript::of(wave)) g->canMove = true;
+    if (then) then();
 }
 
 void old_normal::del_itself() {

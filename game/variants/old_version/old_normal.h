@@ -89,7 +89,6 @@ protected:
     void exit_tree() override;
 
 private:
-    Task start();
     // A scene of kind T from the table, given its members by `set` before it
     // joins `layer` (its start-up reads them).
     template <class T, class F>
@@ -97,6 +96,11 @@ private:
     std::vector<std::weak_ptr<Tween>> tweens_;
     bool ended_ = false;
 };
+
+// The start of the old version's wave (and of the second phase's): the soul
+// is held for 0.01 s, then moves freely in mode 0 with the fall factors 1.3
+// and 1.6; `then` runs after that.
+Task hold_the_soul(Node& wave, player* soul, std::function<void()> then = {});
 
 // The old version's timeline: its steps fire at or past their song time.
 using OldTimeline = BasicTimeline<old_normal>;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "game/battle/player.h"
+#include "game/variants/old_version/old_normal.h"
 #include "game/shell/global_script.h"
 
 namespace qm::game {
@@ -13,21 +14,11 @@ void p2_normal::enter_tree() {
 }
 
 void p2_normal::ready() {
-    if (GlobalScript* g = GlobalScript::of(*this)) g->canMove = false;
     if (bgm_) bgm_->finished.connect(life(), [this] { end3(); });
-    start();
-}
-
-Task p2_normal::start() {
-    co_await wait(*this, 0.01);
-    Node* battle = bgm_ ? bgm_->parent() : nullptr;
-    if (auto* soul = battle ? battle->get<player>("bbc/player") : nullptr) {
-        soul->mode = 0;
-        soul->fl_speed1 = 1.3;
-        soul->fl_speed2 = 1.6;
-    }
-    if (GlobalScript* g = GlobalScript::of(*this)) g->canMove = true;
-    if (bgm_ && bgm_->stream()) bgm_->play(0);
+    Node* battle = parent();
+    hold_the_soul(*this, battle ? battle->get<player>("bbc/player") : nullptr, [this] {
+        if (bgm_ && bgm_->stream()) bgm_->play(0);
+    });
 }
 
 void p2_normal::process(double dt) {

@@ -25,7 +25,6 @@ protected:
     void process(double dt) override;
 
 private:
-    Task start();
     AudioPlayer* bgm_ = nullptr;
 };
 

@@ -100,6 +100,28 @@ TEST_F(PhaseTwo, RunsAWhileWithNoWaveNoSongNoDeathAndNoRecord) {
     }
 }
 
+// Nothing starts the wave of the table; started by hand, it holds the soul for
+// 0.01 s and then lets it move in mode 0 with the fall factors, and a death
+// frees it.
+TEST_F(PhaseTwo, TheTablesWaveHoldsTheSoulThenFreesItAndGoesAtADeath) {
+    open(16);
+    d.step();
+    soul()->mode = 3;
+    auto wave = root->get<ResourceTable>("res_preloader")->instantiate("p2_normal");
+    ASSERT_NE(wave, nullptr);
+    std::weak_ptr<void> alive = wave->life();
+    root->battle_node()->add_child(std::move(wave));
+    EXPECT_FALSE(g->canMove);
+    d.step();
+    EXPECT_TRUE(g->canMove);
+    EXPECT_EQ(soul()->mode, 0);
+    EXPECT_DOUBLE_EQ(soul()->fl_speed1, 1.3);
+    EXPECT_DOUBLE_EQ(soul()->fl_speed2, 1.6);
+    g->go_anim.emit(0);
+    d.step();
+    EXPECT_TRUE(alive.expired());
+}
+
 TEST_F(PhaseTwo, TheHudKeepsItsNumberInsideTheBarWithoutLeadingBlanks) {
     open(16, [](GlobalScript& gs) { gs.s_save.language = 1; });
     d.step();
