@@ -165,6 +165,9 @@ protected:
     Watch w;
 };
 
+// One frame, and the rounding of song times summed from frames.
+constexpr double kFrame = 1 / 60.0 + 1e-6;
+
 bool near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6; }
 
 // The one of `made` that starts at `at`.
@@ -232,7 +235,7 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
         SCOPED_TRACE("20.1-25.2 s: skulls straight down");
         auto made = first("vuld_blaster", 20.1);
         ASSERT_EQ(made.size(), 1u);
-        EXPECT_NEAR(made[0].song, 20.1, 1 / 60.0);
+        EXPECT_NEAR(made[0].song, 20.1, kFrame);
         expect_skull(made, {{0, -320}, -90, {0, -60}, 90, {1.8, 1.8}, 500, 0.25});
     }
     {
@@ -258,7 +261,7 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
         SCOPED_TRACE("26-31.4 s: beams across the box at y 75");
         auto made = first("vuld_blaster", 26.0);
         ASSERT_EQ(made.size(), 2u);
-        EXPECT_NEAR(made[0].song, 26.0, 1 / 60.0);
+        EXPECT_NEAR(made[0].song, 26.0, kFrame);
         expect_skull(made, {{0, -320}, -90, {-200, 75}, 0, {1.8, 1.8}, 500, 0.25});
         // Both start at one place: the second one is told by its turn.
         EXPECT_DOUBLE_EQ(made[1].rot, 90);
@@ -269,7 +272,7 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
         SCOPED_TRACE("26.6-31.4 s: bullets across in four lanes");
         auto made = first("bullet1", 26.6);
         ASSERT_EQ(made.size(), 4u);
-        EXPECT_NEAR(made[0].song, 26.6, 1 / 60.0);
+        EXPECT_NEAR(made[0].song, 26.6, kFrame);
         for (Mover r : {Mover{{90, 95}, 180, {-135, 0}, 1.5}, Mover{{90, -10}, 180, {-135, 0}, 1.5},
                         Mover{{-90, 160}, 0, {135, 0}, 1.5}, Mover{{-90, 55}, 0, {135, 0}, 1.5}})
             expect_mover(made, r, AL);
@@ -292,13 +295,13 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
         SCOPED_TRACE("34.4 s: two thin skulls, 1.2 s apart");
         auto one = first("vuld_blaster2", 34.4);
         ASSERT_EQ(one.size(), 1u);
-        EXPECT_NEAR(one[0].song, 34.4, 1 / 60.0);
+        EXPECT_NEAR(one[0].song, 34.4, kFrame);
         double p = one[0].at.x;
         EXPECT_EQ(std::abs(p), 12);
         expect_skull(one, {{p, -320}, -90, {p, -60}, 90, {2, 1}, 500, 0.4});
         auto two = first("vuld_blaster2", 34.5);
         ASSERT_EQ(two.size(), 1u);
-        EXPECT_NEAR(two[0].song - one[0].song, 1.2, 1 / 60.0);
+        EXPECT_NEAR(two[0].song - one[0].song, 1.2, kFrame);
         expect_skull(two, {{-p, -320}, -90, {-p, -60}, 90, {2, 1}, 500, 0.4});
     }
     {
@@ -324,7 +327,7 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
         SCOPED_TRACE("46.3-58.3 s: bullets from the top-left corner");
         auto made = first("bullet1", 46.3);
         ASSERT_EQ(made.size(), 2u);
-        EXPECT_NEAR(made[0].song, 46.3, 1 / 60.0);
+        EXPECT_NEAR(made[0].song, 46.3, kFrame);
         Vec2 B = made[0].B;
         expect_mover(made, {{-145, -110}, 90, {0, 155}, 1.5}, AL, B);
         expect_mover(made, {{-115, 85}, 0, {155, 0}, 1.5}, AL, B);
@@ -333,7 +336,7 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
         SCOPED_TRACE("46.6-58 s: platforms, low and high");
         auto low = first("plat2", 46.6);
         ASSERT_EQ(low.size(), 1u);
-        EXPECT_NEAR(low[0].song, 46.6, 1 / 60.0);
+        EXPECT_NEAR(low[0].song, 46.6, kFrame);
         expect_mover(low, {{125, 80}, 0, {-135, 0}, 2.0}, AL, low[0].B);
         auto high = first("plat2", low[0].song + 0.1);
         ASSERT_EQ(high.size(), 1u);
@@ -375,7 +378,7 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
         SCOPED_TRACE("60-70.4 s: skulls from both sides at the soul's height");
         auto made = first("vuld_blaster", 60.0);
         ASSERT_EQ(made.size(), 2u);
-        EXPECT_NEAR(made[0].song, 60.0, 1 / 60.0);
+        EXPECT_NEAR(made[0].song, 60.0, kFrame);
         double y = made[0].soul.y;
         expect_skull(made, {{-420, y}, -90, {-240, y}, 0, {2, 2}, 500, 0.01, 1.0});
         expect_skull(made, {{420, y}, 90, {240, y}, 180, {2, 2}, 500, 0.01, 1.0});
@@ -384,7 +387,7 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
         SCOPED_TRACE("72.9-93 s: bullets from the sides in all directions");
         auto made = first("bullet1", 72.9);
         ASSERT_EQ(made.size(), 2u);
-        EXPECT_NEAR(made[0].song, 72.9, 1 / 60.0);
+        EXPECT_NEAR(made[0].song, 72.9, kFrame);
         for (const Made& m : made) {
             EXPECT_EQ(m.layer, "not_in_box");
             EXPECT_TRUE((m.at.x >= -260 && m.at.x <= -220) || (m.at.x >= 220 && m.at.x <= 260));
@@ -401,12 +404,12 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
         SCOPED_TRACE("87.2 s and 88.5 s: the skeletons' shots from the left");
         auto one = first("vuld_blaster", 87.2);
         ASSERT_EQ(one.size(), 1u);
-        EXPECT_NEAR(one[0].song, 87.2, 1 / 60.0);
+        EXPECT_NEAR(one[0].song, 87.2, kFrame);
         Skull from_left{{-420, 0}, -90, {-240, 0}, 0, {2, 2}, 200, 0.3, 0.5, 0.3, Ease::In, Trans::Quad};
         expect_skull(one, from_left, one[0].B);
         auto two = first("vuld_blaster2", 88.5);
         ASSERT_EQ(two.size(), 2u);
-        EXPECT_NEAR(two[0].song, 88.5, 1 / 60.0);
+        EXPECT_NEAR(two[0].song, 88.5, kFrame);
         for (double dy : {50.0, -50.0}) expect_skull(two, from_left, two[0].B + Vec2{0, dy});
     }
     {
@@ -428,9 +431,9 @@ TEST_F(OldSpawns, EveryRowMakesItsObjectsWithTheTablesArguments) {
             EXPECT_EQ(m.colour, Color(1, 0, 0));
         }
         ASSERT_EQ(pairs.size(), 6u);
-        EXPECT_NEAR(pairs[0], 95.6, 1 / 60.0);
+        EXPECT_NEAR(pairs[0], 95.6, kFrame);
         const double after[] = {0, 0.1, 0.2, 0.7, 0.8, 0.9};
-        for (int i = 0; i < 6; ++i) EXPECT_NEAR(pairs[i] - pairs[0], after[i], 1 / 60.0 + 1e-9) << i;
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(pairs[i] - pairs[0], after[i], kFrame) << i;
     }
 }
 
