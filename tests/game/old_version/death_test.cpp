@@ -22,9 +22,7 @@ protected:
         soul()->position = {20, 90};
         soul()->changemode(2);  // upside down and blue
         g->c_shake.emit(8, 10);
-        g->player.hp = 1;
-        g->krhp = 1;
-        g->krkill = true;
+        karma_kill();
         step();
         seq = battle_node()->get<game_over_script2>("game_over_script2");
         ASSERT_NE(seq, nullptr);

@@ -50,6 +50,12 @@ void OldBattle::untouchable() {
     soul()->hits = &no_hits();
 }
 
+void OldBattle::karma_kill() {
+    g->player.hp = 1;
+    g->krhp = 1;
+    g->krkill = true;
+}
+
 game::player* OldBattle::soul() const { return at<game::player>("battle/BackBufferCopy/Player"); }
 game::Box* OldBattle::box() const { return at<game::Box>("battle/BackBufferCopy/Box"); }
 Node2D* OldBattle::AL() const { return at("battle/BackBufferCopy/AttacksLayer"); }

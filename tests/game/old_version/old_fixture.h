@@ -38,6 +38,9 @@ public:
     game::old_normal* wave() const;
     // Hits need a group no attack has: the soul lives through the whole song.
     void untouchable();
+    // What the soul reports for a hit at 1 HP with no karma left: the root
+    // ends the run in the next frame.
+    void karma_kill();
 
     game::player* soul() const;
     game::battle* battle_node() const { return root->battle_node(); }

@@ -115,9 +115,7 @@ TEST_F(OldBattle, MealsAfterSixPointFourSecondsAlsoDuringTheDeath) {
     EXPECT_EQ(battle_node()->food, 1);
     EXPECT_EQ(at<RichTextLabel>("battle/items/food")->text, "Food: 1");
     // The karma value is left to the root, which lifts it to HP.
-    g->player.hp = 1;
-    g->krhp = 1;
-    g->krkill = true;
+    karma_kill();
     step(2);
     ASSERT_TRUE(g->isdead);
     step(3);
@@ -154,9 +152,7 @@ TEST_F(OldBattle, ADeathAboveTheRecordTakesTheShownClockTextAndCountsOnce) {
         step();
         seek(c.at - 2 / 60.0);
         step();
-        g->player.hp = 1;
-        g->krhp = 1;
-        g->krkill = true;
+        karma_kill();
         step();
         savefile after = stored();
         EXPECT_EQ(after.old_qmk_normal_mode_timer, c.text);
@@ -183,9 +179,7 @@ TEST_F(OldBattle, ADeathBelowTheRecordKeepsItAndPassesTheClock) {
     step();
     seek(30.2);
     step();
-    g->player.hp = 1;
-    g->krhp = 1;
-    g->krkill = true;
+    karma_kill();
     step();
     savefile after = stored();
     EXPECT_EQ(after.old_qmk_hard_mode_timer, "1:40");
@@ -223,16 +217,12 @@ TEST_F(OldBattle, DebugOnAndOffAgainRecordsNothingAndTheSoulCannotDie) {
     EXPECT_TRUE(at<CanvasLayer>("debug_layer")->visible);
     EXPECT_EQ(g->c_time_death_str, "0:00");
     g->debug = true;
-    g->player.hp = 1;
-    g->krhp = 1;
-    g->krkill = true;
+    karma_kill();
     step();
     EXPECT_FALSE(g->isdead);
     EXPECT_EQ(g->player.hp, 92);
     g->debug = false;
-    g->player.hp = 1;
-    g->krhp = 1;
-    g->krkill = true;
+    karma_kill();
     step();
     EXPECT_TRUE(g->isdead);
     g->battle_beaten.emit();

@@ -194,9 +194,7 @@ TEST_F(OldTimelineTest, ADeathStopsTheWaveButNotWhatItMade) {
     Vec2 size = box()->size;
     int plats = count<platform_old>(AL());
     ASSERT_GT(plats + count<bullet_1_old>(AL()), 0);
-    g->player.hp = 1;
-    g->krhp = 1;
-    g->krkill = true;
+    karma_kill();
     step();
     EXPECT_EQ(wave(), nullptr);
     step();
