@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/area_2d.h"
-#include "engine/physics/collision_shape_2d.h"
 #include "game/battle/battle_scene.h"
 #include "game/battle/idle_wave.h"
 
@@ -36,16 +34,7 @@ Node2D* BattleTest::attacks_layer() const { return root->get<Node2D>("battle/Bac
 void BattleTest::seek(double seconds) { bgm()->seek(seconds); }
 
 Node2D* BattleTest::add_attack(std::initializer_list<const char*> groups, Vec2 at, double size) {
-    auto a = std::make_unique<Node2D>("attack");
-    for (const char* gr : groups) a->add_to_group(gr);
-    a->mark_scene_root();
-    a->position = at;
-    auto hb = std::make_unique<Area2D>("Hitbox");
-    double h = size / 2;
-    hb->add_child(std::make_unique<CollisionPolygon2D>(
-        "CollisionPolygon2D", std::vector<Vec2>{{-h, -h}, {h, -h}, {h, h}, {-h, h}}));
-    a->add_child(std::move(hb));
-    return attacks_layer()->add(std::move(a));
+    return add_hit_square(*attacks_layer(), {groups}, at, size);
 }
 
 }  // namespace qm::test

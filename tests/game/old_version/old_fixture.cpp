@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/area_2d.h"
-#include "engine/physics/collision_shape_2d.h"
 #include "game/battle/battle_scene.h"
 #include "game/battle/idle_wave.h"
 #include "game/music/songs.h"
@@ -63,16 +61,7 @@ Node2D* OldBattle::nib() const { return at("battle/BackBufferCopy/not_in_box"); 
 game::figure* OldBattle::fig(const char* name) const { return at<game::figure>(std::string("battle/enemies/") + name); }
 
 Node2D* OldBattle::add_attack(const std::vector<const char*>& groups, Vec2 where, double size) {
-    auto a = std::make_unique<Node2D>("attack");
-    for (const char* gr : groups) a->add_to_group(gr);
-    a->mark_scene_root();
-    a->position = where;
-    auto hb = std::make_unique<Area2D>("Hitbox");
-    double h = size / 2;
-    hb->add_child(std::make_unique<CollisionPolygon2D>(
-        "CollisionPolygon2D", std::vector<Vec2>{{-h, -h}, {h, -h}, {h, h}, {-h, h}}));
-    a->add_child(std::move(hb));
-    return AL()->add(std::move(a));
+    return add_hit_square(*AL(), groups, where, size);
 }
 
 }  // namespace qm::test

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/node2d.h"
+
 #include "game/battle/hit_table.h"
 #include "game/shell/global_script.h"
 #include "tests/support/driver/game_driver.h"
@@ -24,6 +26,11 @@ public:
     std::vector<int> go_anims;        // every go_anim, with its argument
     int beaten = 0;                   // battle_beaten signals
 };
+
+// An attack scene root in `groups` with a square hit area of `size` at `at`,
+// added to `layer` (an attack layer of the battle); what the soul's hit rule
+// judges, without any behaviour of its own.
+Node2D* add_hit_square(Node2D& layer, const std::vector<const char*>& groups, Vec2 at, double size);
 
 // A soul's hit table that no attack meets (hits need a group no attack has):
 // the soul lives through a whole song and the run is not marked as cheated.

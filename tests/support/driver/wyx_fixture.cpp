@@ -62,16 +62,7 @@ Node2D* WyxBattle::AL() const { return at("battle/BackBufferCopy/AttacksLayer");
 Node2D* WyxBattle::nib() const { return at("battle/BackBufferCopy/not_in_box"); }
 
 Node2D* WyxBattle::add_attack(const std::vector<const char*>& groups, Vec2 where, double size) {
-    auto a = std::make_unique<Node2D>("attack");
-    for (const char* gr : groups) a->add_to_group(gr);
-    a->mark_scene_root();
-    a->position = where;
-    auto hb = std::make_unique<Area2D>("Hitbox");
-    double h = size / 2;
-    hb->add_child(std::make_unique<CollisionPolygon2D>(
-        "CollisionPolygon2D", std::vector<Vec2>{{-h, -h}, {h, -h}, {h, h}, {-h, h}}));
-    a->add_child(std::move(hb));
-    return AL()->add(std::move(a));
+    return add_hit_square(*AL(), groups, where, size);
 }
 
 }  // namespace qm::test
