@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/platform/platform.h"
@@ -87,9 +88,45 @@ std::optional<std::string> platform_read_impl(const std::string& file_name, bool
     return platform::read_file(p);
 }
 
+// A number too large for a double (1e999, which no build writes) would make
+// the parser refuse the whole file and every other field with it: it is read
+// as the largest double instead, which the field's own check then refuses.
+static std::string with_overflows_capped(const std::string& text) {
+    auto in_number = [](char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; };
+    std::string out;
+    bool in_string = false, escaped = false, capped = false;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') in_string = false;
+            continue;
+        }
+        if (c == '"') { in_string = true; continue; }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        std::size_t end = i;
+        while (end < text.size() && in_number(text[end])) ++end;
+        const std::string token = text.substr(i, end - i);
+        char* stop = nullptr;
+        const double v = std::strtod(token.c_str(), &stop);
+        if (stop == token.c_str() + token.size() && std::isinf(v)) {
+            out.append(text, copied, i - copied);
+            out += v < 0 ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+            copied = end;
+            capped = true;
+        }
+        i = end - 1;
+    }
+    if (!capped) return text;
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
 std::optional<nlohmann::ordered_json> parse_record(const std::string& text, const char* cls, std::string& why) {
     if (text.empty()) { why = "it is empty"; return std::nullopt; }
-    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto j = nlohmann::ordered_json::parse(with_overflows_capped(text), nullptr, false);
     if (j.is_discarded()) { why = "it is not a readable record"; return std::nullopt; }
     if (!j.is_object()) { why = "it holds no record"; return std::nullopt; }
     auto it = j.find("record");

@@ -141,14 +141,37 @@ TEST_F(Records, DamagedFilesLoadWithDefaultsAndAreKeptAside) {
 // A volume the settings bar cannot hold is not pulled to the bar's end: it
 // plays at the default 0 dB.
 TEST_F(Records, AVolumeOutsideTheBarIsReadAsZeroDecibels) {
-    for (const char* v : {"1e308", "24", "-1e9", "6.5"}) {
-        put("s_save", std::string(R"({"record":"setting_save","master_volume":)") + v + "}");
-        EXPECT_EQ(load_data<setting_save>(setting_save::kFile).master_volume, 0.0) << v;
+    for (const char* v : {"1e308", "24", "-1e9", "6.5", "1e999", "-1e999"}) {
+        put("s_save", std::string(R"({"record":"setting_save","language":1,"master_volume":)") + v + "}");
+        LoadReport r;
+        const setting_save s = load_data<setting_save>(setting_save::kFile, &r);
+        EXPECT_EQ(s.master_volume, 0.0) << v;
+        EXPECT_FALSE(r.unusable) << v << ": the other fields are lost with it";
+        EXPECT_EQ(s.language, 1) << v;
     }
     for (double v : {setting_save::kMinVolumeDb, -12.04, setting_save::kMaxVolumeDb}) {
         put("s_save", R"({"record":"setting_save","master_volume":)" + nlohmann::json(v).dump() + "}");
         EXPECT_EQ(load_data<setting_save>(setting_save::kFile).master_volume, v);
     }
+}
+
+// A number too large for a double costs only its own field; the same
+// letters inside a text are left alone.
+TEST_F(Records, ANumberTooLargeForAnyFieldCostsOnlyThatField) {
+    put("save_1", R"({"record":"savefile","death_count":1e999,"normal_mode_beaten":true,"n_timer":-2e400,)"
+                  R"("normal_mode_timer":"1:39 ","qmk_deaths":[1,2,3e500,4,5,6],"note":"1e999 \"2e999\""})");
+    LoadReport r;
+    const savefile p = load_data<savefile>(savefile::kFile, &r);
+    EXPECT_FALSE(r.unusable);
+    EXPECT_TRUE(r.repaired);
+    EXPECT_TRUE(exists("save_1.corrupt-1"));
+    EXPECT_EQ(p.death_count, 0);
+    EXPECT_TRUE(p.normal_mode_beaten);
+    EXPECT_EQ(p.normal_mode_timer, "1:39 ");
+    EXPECT_EQ(p.unknown_fields["note"], "1e999 \"2e999\"");
+    LoadReport again;
+    load_data<savefile>(savefile::kFile, &again);
+    EXPECT_FALSE(again.unusable || again.repaired);
 }
 
 // A file from a newer build holds fields this one does not know: they are
