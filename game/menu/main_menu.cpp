@@ -109,13 +109,8 @@ void main_menu::tr_change_now() {
         dif_text_change();
     }
     set_items_look();
+    if (known_language(l)) place_icons();
     if (l == 1) {
-        // The icons stand left of the words: the start icon clears the longer first word
-        // by moving out to the left by half its extra width (a move right would put it
-        // on the far side of the word from the other icons).
-        const double longer = choice_1->font->string_width("Начать", choice_1->font_size) -
-                              choice_1->font->string_width("Start", choice_1->font_size);
-        icons[0]->position.x -= std::max(0.0, longer * 0.5);
         demo->scale = {0.5, 0.5};
         demo->pivot_offset = {20, -15};
         demo->size = demo->size * 2.0;  // the same room on screen for the doubled font
@@ -141,6 +136,31 @@ void main_menu::apply_texts() {
     bt_q->set_text(t.quit_yes);
     bt_n->set_text(t.quit_no);
     dev_cheat_label->text = t.dev_cheat;
+}
+
+// The six icons stand in one column just left of the list's widest word, so
+// none of them meets a word in either language.
+void main_menu::place_icons() {
+    constexpr double kGap = 6;
+    const std::array<RichTextLabel*, 3> labels{items, settings, achievements};
+    // The left end of each word, in the coordinates of choice_1 (its three lines, then the labels).
+    double left = 0, half = 0;
+    bool any = false;
+    auto word_at = [&](const RichTextLabel& row, std::string_view word, double row_x) {
+        const double from = row_x + (row.size.x - row.font->string_width(word, row.font_size)) * 0.5;
+        left = any ? std::min(left, from) : from;
+        any = true;
+    };
+    const std::string lines = choice_1->get_parsed_text();
+    for (std::size_t at = 0; at <= lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', at), lines.size());
+        word_at(*choice_1, std::string_view(lines).substr(at, end - at), 0);
+        at = end + 1;
+    }
+    for (RichTextLabel* row : labels) word_at(*row, row->get_parsed_text(), row->position.x);
+    for (Sprite2D* icon : icons) half = std::max(half, icon->texture->size().x * std::fabs(icon->scale.x) * 0.5);
+    const double x = left - kGap - half;
+    for (int i = 0; i < 6; ++i) icons[i]->position.x = i < 3 ? x : x - labels[i - 3]->position.x;
 }
 
 // The Items label and the bag follow the food switch; an unknown language keeps the scene's look.

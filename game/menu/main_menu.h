@@ -138,6 +138,7 @@ private:
     static Task on_global_clock(Node& clock_node, double seconds, std::function<void()> then);
     void logo_motion(double dt);
     void apply_texts();
+    void place_icons();
     void make_art();
     void make_particles();
     void start_music();

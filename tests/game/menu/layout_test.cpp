@@ -57,6 +57,25 @@ TEST_P(MenuLayout, TheArtSitsWholeBelowTheList) {
         EXPECT_FALSE(words(*row).meets(art)) << row->name() << " " << words(*row) << " meets the art " << art;
 }
 
+// Each icon ends left of its own row's word (the longest words reach furthest).
+TEST_P(MenuLayout, TheIconsStandLeftOfTheirWords) {
+    std::vector<std::pair<RichTextLabel*, std::string>> rows;
+    const std::string lines = m->choice_1->get_parsed_text();
+    for (std::size_t at = 0, end; at <= lines.size(); at = end + 1) {
+        end = std::min(lines.find('\n', at), lines.size());
+        rows.push_back({m->choice_1, lines.substr(at, end - at)});
+    }
+    for (RichTextLabel* l : {m->items, m->settings, m->achievements}) rows.push_back({l, l->get_parsed_text()});
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [row, word] = rows[i];
+        const double width = row->font->string_width(word, row->font_size);
+        const double word_left = row->to_global({(row->size.x - width) * 0.5, 0}).x;
+        const Box icon = art_box(*m->icons[i]);
+        EXPECT_LT(icon.x1, word_left) << "the icon of \"" << word << "\" " << icon << " meets the word";
+    }
+}
+
 TEST_P(MenuLayout, TheChooserKeepsClearOfTheArtAndTheTopEdge) {
     tap("confirm");
     d.step(120);
