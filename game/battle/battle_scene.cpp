@@ -276,11 +276,11 @@ std::unique_ptr<in_battle> make_battle_scene(const BattleConfig& c) {
 
     if (c.intro_overlay) {
         // Black from the start; the wave's intro clears it.
-        auto darkness2 = block("darkness2", Color::black(), {1000, 600});
+        auto darkness2 = block("darkness2", Color::black(), kDarknessSize);
         darkness2->z_index = 400;
         b->add_child(std::move(darkness2));
     }
-    auto darkness = block("darkness", Color::black(), {1000, 600});
+    auto darkness = block("darkness", Color::black(), kDarknessSize);
     darkness->z_index = 450;
     darkness->hide();
     b->add_child(std::move(darkness));

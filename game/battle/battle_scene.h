@@ -7,6 +7,10 @@
 
 namespace qm::game {
 
+// The black covers `darkness` and `darkness2`: a square that hides the whole
+// view of either screen size however the camera turns it, with room for a shake.
+inline constexpr Vec2 kDarknessSize{1200, 1200};
+
 // A battle scene built from its description: the root (of the battle's own
 // kind), res_preloader, the camera, debug_layer and the battle node with the
 // dispatcher, the figures, the layer group (box, AttacksLayer, not_in_box,

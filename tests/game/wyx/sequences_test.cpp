@@ -4,6 +4,7 @@
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/nodes/animated_sprite_2d.h"
+#include "game/battle/battle_scene.h"
 #include "game/battle/gameisover.h"
 #include "game/shell/save_file.h"
 #include "game/variants/wyx_hardmode/game_over_script_wyx_hardmode.h"
@@ -93,7 +94,7 @@ TEST_F(Ends, TheWinGoesBlackAtOnceWithTheSongPlayingAndReadsNoKeys) {
     win();
     ASSERT_NE(battle_node()->get<fake_game_over_script_wyx_hardmode>("fake_game_over_script_wyx_hardmode"), nullptr);
     EXPECT_DOUBLE_EQ(darkness()->modulate.a, 1);
-    EXPECT_EQ(darkness()->scale, Vec2(1000, 600));
+    EXPECT_EQ(darkness()->scale, kDarknessSize);
     EXPECT_EQ(battle_node()->food, 0);
     const savefile rec = load_data<savefile>(savefile::kFile);
     EXPECT_EQ(rec.wyx_qmk_hm_normal_mode_timer, "2:47");
