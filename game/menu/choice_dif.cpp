@@ -66,7 +66,7 @@ void main_menu::dif_window(bool in) {
     for (int i = 0; i < 2; ++i) {
         if (dif_tw[i]) dif_tw[i]->kill();
         Node2D* node = i == 0 ? static_cast<Node2D*>(dif_choice) : ach_counter;
-        const double to = i == 0 ? (in ? -260.0 : -732.0) : (in ? -316.0 : -546.0);
+        const double to = i == 0 ? (in ? -260.0 : -732.0) : (in ? -416.0 : -546.0);
         if (in) node->visible = true;
         dif_tw[i] = create_tween();
         dif_tw[i]->tween_ref(node->position.x, to, 1.5)->set_trans(Trans::Expo)->set_ease(Ease::Out);

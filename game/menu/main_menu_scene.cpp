@@ -208,7 +208,9 @@ void main_menu::build() {
     b_info_panel->visible = false;
     b_info = rich(b_info_panel, "text", {0, 16}, {250, 200});
     b_info->fit_content = true;
-    ach_counter = rich(this, "ach_count", {-546, 200}, {200, 40});
+    // Left of the mode panel and above the trophy: the Russian counter is
+    // wider than the room the panel's column leaves below it.
+    ach_counter = rich(this, "ach_count", {-546, 100}, {200, 40});
     ach_counter->add_image("bag", menu_texture("bag"));
     ach_counter->visible = false;
 

@@ -89,6 +89,37 @@ TEST_P(MenuLayout, TheChooserKeepsClearOfTheArtAndTheTopEdge) {
     EXPECT_GE(words(*m->b_info).y0, -kBottom + 12) << "the information touches the top edge";
 }
 
+// The wins counter of a full record, on every page: clear of the mode panel,
+// the trophy and the mark of the developer fill in the bottom-left corner.
+TEST_P(MenuLayout, TheWinsCounterKeepsClearOfThePanelTheTrophyAndTheCheatMark) {
+    game::developer_fill(m->save);
+    m->dif_change_txt();
+    ASSERT_TRUE(m->dev_cheat_label->visible);
+    ASSERT_TRUE(m->trophy->visible);
+    tap("confirm");
+    d.step(120);
+    // The counter's ink: its text is left-aligned, as wide as its longest line.
+    RichTextLabel& wins = *m->ach_counter;
+    const double wrap = wins.size.x;
+    wins.size.x = 0;
+    const Vec2 ink = wins.get_content_size();
+    wins.size.x = wrap;
+    ASSERT_LT(ink.x, wrap) << "the counter wraps";
+    const Box counter = on_screen(wins, {0, 0}, ink);
+    // The mark stands on the screen-fixed layer: there the origin is the top-left corner.
+    Box mark = on_screen(*m->dev_cheat_label, {0, 0}, m->dev_cheat_label->size);
+    mark = {mark.x0 - 427, mark.y0 - kBottom, mark.x1 - 427, mark.y1 - kBottom};
+    EXPECT_FALSE(counter.meets(mark)) << "the counter " << counter << " meets the cheat mark " << mark;
+    EXPECT_FALSE(counter.meets(art_box(*m->trophy))) << "the counter " << counter << " meets the trophy";
+    EXPECT_GE(counter.x0, -427) << "the counter is cut by the left edge";
+    for (int page = 0; page < 5; ++page) {
+        const Box panel = on_screen(*m->dif_choice, {0, 0}, {m->dif_choice->size.x > 0 ? m->dif_choice->size.x : m->dif_choice->get_content_size().x, m->page_counter->position.y + m->page_counter->size.y});
+        EXPECT_FALSE(counter.meets(panel)) << "page " << m->dif.page << ": the counter " << counter << " meets the mode panel " << panel;
+        tap("right");
+        d.step(100);
+    }
+}
+
 TEST_P(MenuLayout, TheQuestionsStandClearOfTheTaglineAndHideWhatIsBehind) {
     taps({"down", "down", "confirm"});
     d.step(90);
