@@ -27,18 +27,18 @@ void waving_lengths(wyx_normal& w) {
     }
 }
 
-// Ceiling bones shrink and floor bones grow together, so the gap between them rises.
+// Ceiling bones shrink and floor bones grow together, so the gap between
+// them rises. The two ceiling bones come first, then the two floor bones,
+// each left before right and each put first among the layer's children.
 void rising_gap(wyx_normal& w) {
     const Vec2 c = w.C(), wh = w.WH();
     const double grown = 64 * (w.mus - 88.1);
-    for (double side : {-1.0, 1.0}) {
-        const Vec2 speed{-side * 300, 0};
-        for (auto* b : {put_bone(w, {.at = c + Vec2{side * (wh.x / 2 + 6), -wh.y / 2 - 5}, .mode = kHanging,
-                                     .siz = 139 - grown, .speed = speed, .lt = 0.4}),
-                        put_bone(w, {.at = c + Vec2{side * (wh.x / 2 + 6), wh.y / 2 + 5}, .mode = kStanding,
-                                     .siz = 48 + grown, .speed = speed, .lt = 0.4})})
-            if (b) w.AL->move_child(b, 0);
-    }
+    for (bool ceiling : {true, false})
+        for (double side : {-1.0, 1.0})
+            if (auto* b = put_bone(w, {.at = c + Vec2{side * (wh.x / 2 + 6), (ceiling ? -1 : 1) * (wh.y / 2 + 5)},
+                                       .mode = ceiling ? kHanging : kStanding, .siz = ceiling ? 139 - grown : 48 + grown,
+                                       .speed = {-side * 300, 0}, .lt = 0.4}))
+                w.AL->move_child(b, 0);
     const Vec2 soul = w.soul_pos();
     w.knife(w.AL, soul + Vec2{-205, 0}, 0, {444, 0}, 0.6, Hue::red);
     w.knife(w.AL, soul + Vec2{205, 0}, 0, {-444, 0}, 0.6, Hue::red);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "game/attacks/bone_scaling_wyx.h"
+#include "game/attacks/bullet1_wyx.h"
 #include "game/attacks/wyx_atk_pack_2.h"
 #include "game/attacks/wyx_warning.h"
 #include "game/battle/box.h"
@@ -163,4 +165,51 @@ TEST_F(WyxLate, EachWallWarningIsFollowedByASlamTowardItsWall) {
     }
     EXPECT_EQ(warnings, 7);
     EXPECT_GE(drawn.size(), 2u);
+}
+
+// 88.1 to 89.1 s in the tall narrow box: every 0.1 s two ceiling bones that
+// shrink and two floor bones that grow as the song goes on, each put in front
+// of the rest, and two red knives aimed along the soul's row.
+TEST_F(WyxLate, TheRisingGapAndTheRedKnivesAtTheSoulsRow) {
+    start();
+    run_to(88.0);
+    const std::size_t logged = wave()->spawned.size();
+    while (wave()->spawned.size() == logged) step();
+    const double m = wave()->spawned.back().mus;
+    EXPECT_GT(m, 88.1);
+    EXPECT_LT(m, 88.1 + 1.5 / 60) << "in the first update past 88.1 s";
+    const Vec2 c = box()->position, half = box()->size / 2, soul_at = soul()->position;
+    ASSERT_EQ(c, Vec2(0, 77.5));
+    const double grown = 64 * (m - 88.1);
+    struct Bone {
+        Vec2 at;
+        int mode;
+        double siz, vx;
+    };
+    // Front first: the last put in front is drawn first.
+    const Bone front[] = {
+        {{half.x + 6, half.y + 5}, 2, 48 + grown, -300},
+        {{-half.x - 6, half.y + 5}, 2, 48 + grown, 300},
+        {{half.x + 6, -half.y - 5}, 0, 139 - grown, -300},
+        {{-half.x - 6, -half.y - 5}, 0, 139 - grown, 300},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto* b = dynamic_cast<bone_scaling_wyx*>(AL()->child(i));
+        ASSERT_NE(b, nullptr);
+        EXPECT_NEAR(b->position.distance_to(c + front[i].at), 0, 1e-9);
+        EXPECT_EQ(b->mode, front[i].mode);
+        EXPECT_NEAR(b->siz, front[i].siz, 1e-9);
+        EXPECT_EQ(b->speed, Vec2(front[i].vx, 0));
+        EXPECT_NEAR(b->lt->time_left(), 0.4, 1.5 / 60);
+    }
+    auto knives = all<bullet1_wyx>(AL());
+    ASSERT_EQ(knives.size(), 2u);
+    for (auto* k : knives) {
+        const double side = k->speed.x > 0 ? -1 : 1;
+        EXPECT_EQ(k->position, soul_at + Vec2(205 * side, 0));
+        EXPECT_EQ(k->speed, Vec2(-444 * side, 0));
+        EXPECT_TRUE(k->is_in_group("Red"));
+        EXPECT_NEAR(k->lt->time_left(), 0.6, 1.5 / 60);
+    }
 }
