@@ -7,6 +7,7 @@
 
 #include "engine/render/nodes/animated_sprite_2d.h"
 #include "tests/game/ostreva/ostreva_fixture.h"
+#include "tests/support/driver/whole_song_soak.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -56,22 +57,14 @@ void run_whole(OstrevaRun& r, int code) {
 class OstrevaSoak : public ::testing::TestWithParam<int> {};
 
 TEST_P(OstrevaSoak, TheWholeSongRunsTheSameTwiceAndLeavesNothingBehind) {
-    std::string traces[2];
-    for (std::string& t : traces) {
-        OstrevaRun r;
-        run_whole(r, GetParam());
-        EXPECT_EQ(r.beaten, 1);
-        EXPECT_EQ(r.scene_requests, (std::vector<int>{GetParam() == 6 ? 10 : 0}));
-        ASSERT_NE(r.wave(), nullptr);
-        EXPECT_EQ(r.wave()->state, 42);
-        t = trace(r, true);
-        std::weak_ptr<void> battle = r.root->life();
-        r.root->queue_free();
-        r.step();
-        EXPECT_TRUE(battle.expired());
-        EXPECT_EQ(r.d.tree().root()->child_count(), 1u);  // the run state alone
-    }
-    EXPECT_EQ(traces[0], traces[1]);
+    const int code = GetParam();
+    // The hard win, cheat-free, asks for the congratulations.
+    qm::test::expect_whole_song_soak<OstrevaRun>(code == 6 ? 10 : 0, [code](OstrevaRun& r) {
+        run_whole(r, code);
+        EXPECT_NE(r.wave(), nullptr);
+        EXPECT_EQ(r.wave() ? r.wave()->state : -1, 42);
+        return trace(r, true);
+    });
 }
 
 // The frame time moves each step by less than a frame and the spawners by
