@@ -9,17 +9,11 @@ using namespace qm;
 using namespace qm::game;
 
 namespace {
-// Lit pixels in the picture's band round the box and the HUD under it (every
-// second pixel each way); the touch controls lie outside it.
+// Lit pixels in the picture's band round the box and the HUD under it; the
+// touch controls lie outside it.
 int lit_round_the_box(const Image& img) {
-    int lit = 0;
     const int cx = img.width / 2, cy = img.height / 2;
-    for (int y = cy - 10; y < cy + 180 && y < img.height; y += 2)
-        for (int x = cx - 90; x < cx + 90; x += 2) {
-            const std::uint8_t* p = img.at(x, y);
-            lit += p[0] > 24 || p[1] > 24 || p[2] > 24;
-        }
-    return lit;
+    return test::lit_pixels(img, cx - 90, cy - 10, cx + 90, cy + 180);
 }
 }  // namespace
 

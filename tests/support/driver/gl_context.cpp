@@ -1,5 +1,7 @@
 #include "tests/support/driver/gl_context.h"
 
+#include <algorithm>
+
 #include "engine/render/gles3/gles3_renderer.h"
 
 namespace qm::test {
@@ -32,10 +34,12 @@ std::optional<game::GameOptions> gl_game_options() {
     return o;
 }
 
-int lit_pixels(const Image& img) {
+int lit_pixels(const Image& img) { return lit_pixels(img, 0, 0, img.width, img.height, 4); }
+
+int lit_pixels(const Image& img, int x0, int y0, int x1, int y1, int step) {
     int lit = 0;
-    for (int y = 0; y < img.height; y += 4)
-        for (int x = 0; x < img.width; x += 4) {
+    for (int y = std::max(y0, 0); y < std::min(y1, img.height); y += step)
+        for (int x = std::max(x0, 0); x < std::min(x1, img.width); x += step) {
             const std::uint8_t* p = img.at(x, y);
             if (p[0] > 24 || p[1] > 24 || p[2] > 24) ++lit;
         }

@@ -21,5 +21,7 @@ std::optional<game::GameOptions> gl_game_options();
 
 // Pixels of a screenshot (every fourth in each direction) that are not plain black.
 int lit_pixels(const Image& img);
+// The same within x0 <= x < x1, y0 <= y < y1, every `step`-th pixel each way.
+int lit_pixels(const Image& img, int x0, int y0, int x1, int y1, int step = 2);
 
 }  // namespace qm::test
