@@ -106,8 +106,6 @@ void settings::process(double dt) {
         Vec2& o = bg->region_rect.position;
         o = {std::fmod(o.x + kBackdropDrift * dt, tile.x), std::fmod(o.y + kBackdropDrift * dt, tile.y)};
     }
-    gear_1->rotation_degrees += kGearTurn * dt;
-    gear_2->rotation_degrees -= kGearTurn * dt;
     // 2.-7. The keys of the list, while it takes them.
     if (can && just_strong("up")) {
         pos.y = pos.y == 0 ? kSettingsRows - 1 : pos.y - 1;

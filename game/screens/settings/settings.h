@@ -73,7 +73,6 @@ public:
     static constexpr double kSlideTime = 0.5;
     static constexpr double kWallTime = 1.0, kWallOpen = 500, kLeaveWait = 0.25, kFadeToDb = -50;
     static constexpr double kBackdropDrift = 30;  // px/s in x and y
-    static constexpr double kGearTurn = 40;       // degrees/s
     static constexpr int kGlitchSteps = 30;
     static constexpr double kGlitchStepWait = 0.01, kGlitchReach = 10, kGlitchFadeBack = 1.2;
 

@@ -67,6 +67,17 @@ TEST_F(Screen, TheGearsBesideEachTitleClearItsWord) {
     }
 }
 
+// Only the backdrop moves by itself; the two gears beside the title stand still.
+TEST_F(Screen, TheBackdropDriftsWhileTheGearsStandStill) {
+    const Vec2 origin = s().bg->region_rect.position;
+    d.step(60);
+    const Vec2 moved = s().bg->region_rect.position - origin;
+    EXPECT_NEAR(moved.x, 30, 1e-6);
+    EXPECT_NEAR(moved.y, 30, 1e-6);
+    EXPECT_EQ(s().gear_1->rotation_degrees, 0);
+    EXPECT_EQ(s().gear_2->rotation_degrees, 0);
+}
+
 TEST_F(Screen, TheCursorWrapsBetweenTheFirstAndLastRowsAndEachPageSetsItsLooks) {
     tap("up");
     EXPECT_EQ(s().pos.y, 22);
