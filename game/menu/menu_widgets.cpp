@@ -4,14 +4,8 @@
 #include <cmath>
 
 #include "engine/input/input.h"
-#include "engine/scene/camera2d.h"
 
 namespace qm::game {
-
-Vec2 pointer_in_world(const Node& n, Vec2 pointer) {
-    const Camera2D* cam = Camera2D::current_of(n.tree());
-    return cam ? cam->canvas_transform({854, 480}).xform_inv(pointer) : pointer;
-}
 
 MenuButton::MenuButton(std::string name, Vec2 sz, std::string text) : Node2D(std::move(name)), size(sz) {
     frame_ = make_child<ColorRect>("frame", sz, Color(0, 0, 0, 0.85));

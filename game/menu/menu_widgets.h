@@ -6,11 +6,9 @@
 #include "engine/core/signal.h"
 #include "engine/render/nodes/color_rect.h"
 #include "engine/render/nodes/label.h"
+#include "game/shell/picture_pointer.h"
 
 namespace qm::game {
-
-// A pointer position (content pixels of the game picture) on the menu's canvas, through its camera.
-Vec2 pointer_in_world(const Node& n, Vec2 pointer);
 
 // A pressable box with a caption: pointer and touch presses inside it emit
 // `pressed` unless it is disabled or deaf to the pointer. `focused` marks the

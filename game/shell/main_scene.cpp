@@ -19,10 +19,10 @@ MainScene::MainScene() : Node2D("MainScene") {
     container_->size = kPictureSize;
 }
 
-// The picture sits in the middle of the content: at 960x540 the border shows around it.
+Vec2 MainScene::picture_origin(SceneTree& tree) { return (Viewport::of(tree).size - kPictureSize) * 0.5; }
+
 void MainScene::place_picture() {
-    if (!tree()) return;
-    container_->position = (Viewport::of(*tree()).size - kPictureSize) * 0.5;
+    if (tree()) container_->position = picture_origin(*tree());
 }
 
 void MainScene::process(double) { place_picture(); }

@@ -33,6 +33,9 @@ public:
 
     // Every game scene is drawn at this size; the border shows around it.
     static constexpr Vec2 kPictureSize{854, 480};
+    // Where the picture's top-left corner stands in the view: in the middle,
+    // so at 960x540 the border shows around it.
+    static Vec2 picture_origin(SceneTree& tree);
     static constexpr double kLaunchWait = 0.01;
     static constexpr double kEmptyWait = 0.1;
 

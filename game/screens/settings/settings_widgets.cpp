@@ -5,21 +5,9 @@
 
 #include "engine/input/input_event.h"
 #include "engine/render/canvas.h"
-#include "engine/render/nodes/canvas_layer.h"
-#include "engine/scene/camera2d.h"
-#include "engine/scene/viewport.h"
-#include "game/shell/main_scene.h"
+#include "game/shell/picture_pointer.h"
 
 namespace qm::game {
-
-Vec2 pointer_on_canvas(const Node2D& n, Vec2 content_point) {
-    Vec2 picture = content_point;
-    if (SceneTree* t = n.tree()) picture -= (Viewport::of(*t).size - MainScene::kPictureSize) * 0.5;
-    for (const Node* p = n.parent(); p; p = p->parent())
-        if (const auto* layer = dynamic_cast<const CanvasLayer*>(p)) return layer->transform().xform_inv(picture);
-    const Camera2D* cam = Camera2D::current_of(n.tree());
-    return cam ? cam->canvas_transform(MainScene::kPictureSize).xform_inv(picture) : picture;
-}
 
 bool is_pointer_press_event(const InputEvent& ev) {
     return !ev.emulated && ((ev.type == InputEventType::MouseButton && ev.button == MouseButton::Left) ||
@@ -29,7 +17,7 @@ bool is_pointer_press_event(const InputEvent& ev) {
 namespace {
 
 bool inside(const RectItem& r, Vec2 content_point) {
-    const Vec2 p = r.to_local(pointer_on_canvas(r, content_point));
+    const Vec2 p = r.to_local(pointer_in_world(r, content_point));
     return p.x >= 0 && p.y >= 0 && p.x < r.size.x && p.y < r.size.y;
 }
 
@@ -80,7 +68,7 @@ void seek_slider::set_value(double v) {
 }
 
 double seek_slider::value_at(Vec2 content_point) const {
-    const Vec2 p = to_local(pointer_on_canvas(*this, content_point));
+    const Vec2 p = to_local(pointer_in_world(*this, content_point));
     return size.x > 0 ? p.x / size.x * 100.0 : 0.0;
 }
 

@@ -4,11 +4,6 @@
 
 namespace qm::game {
 
-// A pointer position (content pixels) on the canvas a node of the game
-// picture is drawn on: the picture sits in the middle of a wider content
-// (960x540), and the screen's camera or a drawing layer places the canvas.
-Vec2 pointer_on_canvas(const Node2D& n, Vec2 content_point);
-
 // A bar filled from its left edge in proportion to its value. The value stays
 // within [min_value, max_value] and on the grid of `step` (a fraction 1/n,
 // counted from 0; 0: no grid);
