@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/resource_table.h"
+#include "engine/render/nodes/back_buffer_copy.h"
 #include "engine/render/nodes/canvas_layer.h"
 #include "engine/render/nodes/clip_rect_2d.h"
 #include "engine/render/nodes/color_rect.h"
@@ -300,6 +301,7 @@ void main_menu::build() {
 
     // Over everything, and alive while the quit panel freezes the rest.
     glitch_shader = make_child<CanvasLayer>("glitch_shader", 5);
+    glitch_shader->make_child<BackBufferCopy>("screen_copy");  // the picture the glitch shakes
     glitch = glitch_shader->make_child<ColorRect>("glitch", Vec2{854, 480});
     glitch->material = std::make_shared<ShaderMaterial>(game::glitch_shader());
     glitch->visible = false;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_player.h"
 #include "engine/input/input.h"
+#include "engine/render/nodes/back_buffer_copy.h"
 #include "engine/render/nodes/color_rect.h"
 #include "engine/render/nodes/label.h"
 #include "engine/render/nodes/rich_text_label.h"
@@ -95,6 +96,7 @@ void scenes_main_menu::build() {
     the_door_2->make_child<ColorRect>("wing", Vec2{854, 480}, Color(0.05, 0.05, 0.08))->position = {-427, -480};
     auto* shader_1 = make_child<Node2D>("shader_1");
     shader_1->visible = false;
+    shader_1->make_child<BackBufferCopy>("screen_copy");  // the picture the glitch shakes
     shader_node = shader_1->make_child<ColorRect>("shader_node", Vec2{854, 480}, Color(1, 1, 1, 0.15));
     shader_node->position = {-427, -240};
     shader_node->material = std::make_shared<ShaderMaterial>(glitch_shader());

@@ -43,3 +43,26 @@ TEST(MenuOnTheRealRenderer, DrawsTheListTheChooserAndTheDarkening) {
     EXPECT_TRUE(rs->save_screenshot(d.data_dir() / "menu.png"));
 }
 
+
+// The reset's glitch reads a copy of the picture beneath it: the menu still
+// shows through it, rather than a flat fill.
+TEST(MenuOnTheRealRenderer, TheResetGlitchShowsTheMenuBeneathIt) {
+    auto options = test::gl_game_options();
+    if (!options) GTEST_SKIP() << test::gl_failure();
+    test::GameDriver d(*options);
+    d.boot();
+    d.get<GlobalScript>("GlobalScript")->disclaimed = true;
+    d.step(150);
+    auto* m = dynamic_cast<main_menu*>(d.tree().root()->find_child("main_menu", true));
+    ASSERT_NE(m, nullptr);
+    auto* rs = d.tree().service<RenderServer>();
+    const Image calm = rs->screenshot();
+    m->reset_yes();
+    d.step(3);
+    ASSERT_TRUE(m->glitch->visible);
+    const Image glitched = rs->screenshot();
+    const int before = test::lit_pixels(calm), after = test::lit_pixels(glitched);
+    EXPECT_GT(before, 100);
+    EXPECT_GT(after, before / 2) << "the picture is not lost";
+    EXPECT_LT(after, before * 2) << "the picture is not covered";
+}
