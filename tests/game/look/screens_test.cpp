@@ -1,6 +1,6 @@
-// The game's screens drawn on the real renderer in both languages, for the
-// docs' screenshots: set QM_SCREENSHOTS to a folder to draw and keep them.
-// Without it they are skipped (the layouts are checked headless elsewhere).
+// The game's screens drawn on the real renderer in both languages. Set
+// QM_SCREENSHOTS to a folder to keep the pictures (the docs' screenshots
+// come from here).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,7 +22,6 @@ namespace {
 class Screens : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        if (!std::getenv("QM_SCREENSHOTS")) GTEST_SKIP() << "set QM_SCREENSHOTS to a folder to draw the screenshots";
         options = test::gl_game_options();
         if (!options) GTEST_SKIP() << test::gl_failure();
         d = std::make_unique<test::GameDriver>(*options);
@@ -52,7 +51,9 @@ protected:
     }
     Image shot(const std::string& file) {
         Image img = d->tree().service<RenderServer>()->screenshot();
-        EXPECT_TRUE(write_png(std::filesystem::path(std::getenv("QM_SCREENSHOTS")) / file, img));
+        if (const char* dir = std::getenv("QM_SCREENSHOTS")) {
+            EXPECT_TRUE(write_png(std::filesystem::path(dir) / file, img));
+        }
         return img;
     }
     std::string lang() const { return GetParam() == 0 ? "en" : "ru"; }

@@ -4,6 +4,16 @@
 
 #include "engine/render/gles3/gles3_renderer.h"
 
+// The GL driver is loaded at run time, so the main thread's thread-local
+// data for it lives in blocks on the heap. At exit the leak checker of the
+// sanitizer runtime (GCC 12) scans those blocks and guesses their bounds:
+// for a block that happens to start 16 bytes into a page it takes the
+// allocator's header in front of it for the bounds, scans from a small bogus
+// address and dies ("Tracer caught signal 11"), in about one run in fifty.
+// Programs that draw with the driver have those blocks left out of the scan;
+// nothing of ours lives there.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace qm::test {
 
 namespace {
