@@ -99,8 +99,8 @@ public:
     // --- processing
     ProcessModeField process_mode;
     bool can_process() const;
-    void set_process(bool on) { process_enabled_ = on; }
-    void set_physics_process(bool on) { physics_enabled_ = on; }
+    void set_process(bool on) { switch_to(process_enabled_, on); }
+    void set_physics_process(bool on) { switch_to(physics_enabled_, on); }
     void set_process_input(bool on) { input_enabled_ = on; }
     bool is_processing() const { return process_enabled_; }
     bool is_physics_processing() const { return physics_enabled_; }
@@ -122,12 +122,28 @@ protected:
     virtual void enter_tree() {}
     virtual void ready() {}
     virtual void exit_tree() {}
-    virtual void process(double /*dt*/) {}
-    virtual void physics_process(double /*dt*/) {}
+    // The plain hooks do nothing: the frame loop stops calling a node that has
+    // not overridden them (an override need never call them).
+    virtual void process(double /*dt*/) { skip_once(process_idle_); }
+    virtual void physics_process(double /*dt*/) { skip_once(physics_idle_); }
     virtual void input(const InputEvent& /*ev*/) {}
 
 private:
     friend class SceneTree;
+    // Counts switches of the processing flags and hooks found idle, so the
+    // frame loop knows when the list of nodes it calls is out of date.
+    static std::uint64_t& switches() {
+        static std::uint64_t n = 0;
+        return n;
+    }
+    static void switch_to(bool& flag, bool on) {
+        if (flag != on) ++switches();
+        flag = on;
+    }
+    static void skip_once(bool& idle) {
+        if (!idle) ++switches();
+        idle = true;
+    }
     void propagate_enter(SceneTree* t);
     void propagate_ready();
     void propagate_exit();
@@ -146,6 +162,8 @@ private:
     bool scene_root_ = false;
     bool process_enabled_ = true;
     bool physics_enabled_ = true;
+    bool process_idle_ = false;  // process() is the plain one
+    bool physics_idle_ = false;
     bool input_enabled_ = false;
 };
 

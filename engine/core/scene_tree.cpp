@@ -30,6 +30,7 @@ std::shared_ptr<const std::vector<SceneTree::Entry>> SceneTree::order() {
         fresh->reserve(order_ ? order_->size() + 16 : 64);
         collect(root_.get(), -1, *fresh);
         order_ = std::move(fresh);
+        ++order_serial_;
         order_dirty_ = false;
     }
     return order_;
@@ -61,29 +62,15 @@ void SceneTree::frame(double dt) {
     for (auto* s : std::vector<FrameServer*>(servers_)) s->end_frame(*this);
 }
 
+// The exact walk over the snapshot from entry `from` on: process modes
+// resolve top-down as it goes (a parent comes first; mode[] holds those
+// before `from`), and a change made on the way is honoured at once.
 template <class Fn>
-void SceneTree::for_each_runnable(bool Node::*enabled, Fn&& fn) {
-    // Snapshot: nodes added during the pass start on the next one.
-    const auto snapshot = order();
-    const std::vector<Entry>& list = *snapshot;
-    // Process modes resolve top-down in the same walk: a parent comes first.
-    // Kept between passes; a pass that runs inside another (a node stepping
-    // the tree) takes a buffer of its own.
-    std::vector<ProcessMode> local;
-    std::vector<ProcessMode>& mode = in_pass_ ? local : mode_buffer_;
-    mode.assign(list.size(), ProcessMode::Pausable);
-    const bool outer = !in_pass_;
-    in_pass_ = true;
-    struct Leave {
-        bool& flag;
-        bool outer;
-        ~Leave() {
-            if (outer) flag = false;
-        }
-    } leave{in_pass_, outer};
+void SceneTree::walk_from(const std::vector<Entry>& list, std::size_t from, std::vector<ProcessMode>& mode,
+                          bool Node::*enabled, Fn&& fn) {
     const std::uint64_t epoch = ProcessModeField::changes();
     const std::uint64_t exits = exits_;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = from; i < list.size(); ++i) {
         const Entry& e = list[i];
         if (exits != exits_ && e.life.expired()) continue;
         Node* n = e.node;
@@ -111,14 +98,74 @@ void SceneTree::for_each_runnable(bool Node::*enabled, Fn&& fn) {
     }
 }
 
+template <class Fn>
+void SceneTree::for_each_runnable(bool Node::*enabled, bool Node::*idle, Runnable& cache, Fn&& fn) {
+    // Snapshot: nodes added during the pass start on the next one.
+    const auto snapshot = order();
+    const std::vector<Entry>& list = *snapshot;
+    if (in_pass_) {
+        // A pass inside another (a node stepping the tree) walks on its own.
+        std::vector<ProcessMode> local(list.size(), ProcessMode::Pausable);
+        walk_from(list, 0, local, enabled, fn);
+        return;
+    }
+    in_pass_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{in_pass_};
+    if (!cache.valid || cache.order != order_serial_ || cache.modes != ProcessModeField::changes() ||
+        cache.switches != Node::switches()) {
+        // Work out whom this pass calls: the walk above without the calls,
+        // leaving out nodes whose hook is the plain, idle one.
+        cache.mode.assign(list.size(), ProcessMode::Pausable);
+        cache.nodes.clear();
+        cache.at.clear();
+        const std::uint32_t n = static_cast<std::uint32_t>(list.size());
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const Entry& e = list[i];
+            Node* node = e.node;
+            ProcessMode m = node->process_mode;
+            if (m == ProcessMode::Inherit) m = e.parent < 0 ? ProcessMode::Pausable : cache.mode[e.parent];
+            cache.mode[i] = m;
+            if (node->tree_ != this || !(node->*enabled) || node->*idle) continue;
+            const bool can = m == ProcessMode::Always || (m == ProcessMode::WhenPaused && paused_) ||
+                             ((m == ProcessMode::Pausable || m == ProcessMode::Inherit) && !paused_);
+            if (can) {
+                cache.nodes.push_back(node);
+                cache.at.push_back(i);
+            }
+        }
+        cache.order = order_serial_;
+        cache.modes = ProcessModeField::changes();
+        cache.switches = Node::switches();
+        cache.valid = true;
+    }
+    // While nothing that decides the list changes, it is exactly whom the
+    // walk would call. Once something does (a node left the tree, a mode,
+    // the pause or a flag changed), the rest of the pass walks exactly.
+    const std::uint64_t modes = cache.modes, exits = exits_, switches = cache.switches;
+    for (std::size_t k = 0, n = cache.nodes.size(); k < n; ++k) {
+        if (modes != ProcessModeField::changes() || exits != exits_ || switches != Node::switches()) {
+            cache.valid = false;
+            walk_from(list, cache.at[k - 1] + 1, cache.mode, enabled, fn);  // k > 0: nothing changed before the first
+            return;
+        }
+        fn(cache.nodes[k]);
+    }
+    // A hook found idle in this pass (a switch) is left out from the next one.
+}
+
 void SceneTree::run_physics(double step) {
     ++physics_index_;
-    for_each_runnable(&Node::physics_enabled_, [step](Node* n) { n->physics_process(step); });
+    for_each_runnable(&Node::physics_enabled_, &Node::physics_idle_, physics_runnable_,
+                      [step](Node* n) { n->physics_process(step); });
     for (auto* s : std::vector<FrameServer*>(servers_)) s->after_physics_step(*this, step);
 }
 
 void SceneTree::run_process(double dt) {
-    for_each_runnable(&Node::process_enabled_, [dt](Node* n) { n->process(dt); });
+    for_each_runnable(&Node::process_enabled_, &Node::process_idle_, process_runnable_,
+                      [dt](Node* n) { n->process(dt); });
 }
 
 void SceneTree::deliver_input_event(const InputEvent& ev) {

@@ -114,8 +114,21 @@ private:
     // node added during it makes the next pass collect anew.
     std::shared_ptr<const std::vector<Entry>> order();
     void collect(Node* n, int parent, std::vector<Entry>& out);
+    // The nodes one kind of pass calls, worked out from a snapshot while
+    // nothing that decides it changes (the tree, process modes and pause,
+    // processing flags).
+    struct Runnable {
+        std::uint64_t order = 0, modes = 0, switches = 0;
+        bool valid = false;
+        std::vector<ProcessMode> mode;     // resolved, per snapshot entry
+        std::vector<Node*> nodes;          // whom to call, in order
+        std::vector<std::uint32_t> at;     // their snapshot entries
+    };
     template <class Fn>
-    void for_each_runnable(bool Node::*enabled, Fn&& fn);
+    void for_each_runnable(bool Node::*enabled, bool Node::*idle, Runnable& cache, Fn&& fn);
+    template <class Fn>
+    void walk_from(const std::vector<Entry>& list, std::size_t from, std::vector<ProcessMode>& mode,
+                   bool Node::*enabled, Fn&& fn);
     void run_physics(double step);
     void run_process(double dt);
     void run_timers(double dt);
@@ -123,7 +136,9 @@ private:
 
     std::unique_ptr<Node> root_;
     std::shared_ptr<const std::vector<Entry>> order_;
+    std::uint64_t order_serial_ = 0;  // grows with every new snapshot
     bool order_dirty_ = true;
+    Runnable physics_runnable_, process_runnable_;
     // Counts nodes leaving the tree. A node is only destroyed after it left,
     // so while this stands still every node of a fresh snapshot is alive.
     std::uint64_t exits_ = 0;
@@ -143,7 +158,6 @@ private:
         return slot;
     }
     std::vector<void*> services_;
-    std::vector<ProcessMode> mode_buffer_;  // process modes of a traversal pass
     bool in_pass_ = false;
     double physics_acc_ = 0;
     double time_ = 0;

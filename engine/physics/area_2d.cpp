@@ -28,9 +28,5 @@ bool Area2D::overlaps_body(const PhysicsBody2D* body) const {
     return std::find(v.begin(), v.end(), body) != v.end();
 }
 
-bool Area2D::wants_notices() const {
-    return (area_entered.connection_count() || area_exited.connection_count() ||
-                          body_entered.connection_count() || body_exited.connection_count());
-}
 
 }  // namespace qm

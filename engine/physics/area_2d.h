@@ -22,6 +22,13 @@ public:
     bool monitoring = true;
     bool monitorable = true;
 
+private:
+    // Beside the fields the world reads every frame: whether the lists below
+    // may hold anything (they are filled only while someone listens).
+    bool heard_ = false;
+
+public:
+
     std::vector<Area2D*> get_overlapping_areas() const;
     std::vector<PhysicsBody2D*> get_overlapping_bodies() const;
     bool has_overlapping_areas() const { return !get_overlapping_areas().empty(); }
@@ -35,7 +42,10 @@ public:
 
 private:
     friend class PhysicsWorld;
-    bool wants_notices() const;
+    bool wants_notices() const {
+        return area_entered.connection_count() || area_exited.connection_count() || body_entered.connection_count() ||
+               body_exited.connection_count();
+    }
     // Overlaps at the last fixed step (serials, sorted), kept only while someone listens.
     std::vector<std::uint64_t> known_areas_, known_bodies_;
 };

@@ -44,6 +44,7 @@ bool CollisionObject2D::owner_in_group(std::string_view group) const { return ow
 
 void CollisionObject2D::add_shape(CollisionShapeNode* s) {
     shapes_.push_back(s);
+    lone_shape_ = shapes_.size() == 1 ? shapes_[0] : nullptr;
     if (world_) world_->shapes_changed(this);
     else if (tree())
         if (auto* w = tree()->service<PhysicsWorld>()) w->add(this);
@@ -51,6 +52,7 @@ void CollisionObject2D::add_shape(CollisionShapeNode* s) {
 
 void CollisionObject2D::remove_shape(CollisionShapeNode* s) {
     std::erase(shapes_, s);
+    lone_shape_ = shapes_.size() == 1 ? shapes_[0] : nullptr;
     if (world_) world_->shapes_changed(this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
 
     Kind kind() const { return kind_; }
     const std::vector<CollisionShapeNode*>& shapes() const { return shapes_; }
+    // The same shapes; a lone one is read from the object itself, without
+    // reaching for the list (the world goes through every object each frame).
+    std::span<CollisionShapeNode* const> shape_span() const {
+        return lone_shape_ ? std::span<CollisionShapeNode* const>(&lone_shape_, 1)
+                           : std::span<CollisionShapeNode* const>(shapes_);
+    }
     // Creation order: the fixed order of every list the world hands out.
     std::uint64_t serial() const { return serial_; }
     PhysicsWorld* world() const { return world_; }
@@ -53,6 +60,7 @@ private:
     Kind kind_;
     std::uint64_t serial_;
     std::vector<CollisionShapeNode*> shapes_;
+    CollisionShapeNode* lone_shape_ = nullptr;  // shapes_[0] when it is the only one
     PhysicsWorld* world_ = nullptr;
     int index_slot_ = -1;  // the world's broadphase slot, -1 when not indexed
 };

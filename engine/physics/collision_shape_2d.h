@@ -29,11 +29,19 @@ public:
     // Appends this shape's outline under `xf` (its object's global transform
     // times this node's transform) to the pool.
     virtual WorldShape place(const Transform2D& xf, std::vector<Vec2>& pool, bool polygons_only) const = 0;
+    // A rectangle or a circle: placed by place_shape() from this alone (the
+    // world can then put off the placing until a query needs it). Null otherwise.
+    const Shape2D* simple_shape() const {
+        return plain_ && (plain_->kind == Shape2D::Kind::Rectangle || plain_->kind == Shape2D::Kind::Circle) ? plain_
+                                                                                                         : nullptr;
+    }
 
 protected:
     // Final: the shape must reach its object; use ready() in subclasses.
     void enter_tree() final;
     void exit_tree() final;
+
+    const Shape2D* plain_ = nullptr;  // the shape a CollisionShape2D places
 
 private:
     CollisionObject2D* object_ = nullptr;
@@ -41,8 +49,12 @@ private:
 
 class CollisionShape2D : public CollisionShapeNode {
 public:
-    explicit CollisionShape2D(std::string name = "CollisionShape2D") : CollisionShapeNode(std::move(name)) {}
-    CollisionShape2D(std::string name, Shape2D s) : CollisionShapeNode(std::move(name)), shape(std::move(s)) {}
+    explicit CollisionShape2D(std::string name = "CollisionShape2D") : CollisionShapeNode(std::move(name)) {
+        plain_ = &shape;
+    }
+    CollisionShape2D(std::string name, Shape2D s) : CollisionShapeNode(std::move(name)), shape(std::move(s)) {
+        plain_ = &shape;
+    }
 
     Shape2D shape;
 

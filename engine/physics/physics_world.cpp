@@ -1,6 +1,8 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
@@ -115,55 +117,133 @@ void PhysicsWorld::place_shapes(const CollisionObject2D& o, std::vector<Vec2>& p
     }
 }
 
+namespace {
+
+// Every cache line of a node from its start to its end, but for the name,
+// groups, tasks and children in the middle that the index never reads.
+template <class T>
+void prefetch_fields(const T* n) {
+    const char* p = reinterpret_cast<const char*>(n);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 128);
+    for (std::size_t at = 256; at < sizeof(T); at += 64) __builtin_prefetch(p + at);
+}
+
+// The largest factor by which a transform's basis stretches a vector.
+double stretch(const Transform2D& t) {
+    const double sum = t.x.length_squared() + t.y.length_squared();
+    const double det = t.determinant();
+    return std::sqrt(std::max(0.0, (sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) * 0.5));
+}
+
+}  // namespace
+
 void PhysicsWorld::rebuild_index() {
-    for (auto* a : slots_)
-        if (a) a->index_slot_ = -1;
+    // Every area still in the world gets its slot anew below (a removed one
+    // already gave its slot up).
     slots_.clear();
     first_.clear();
     entries_.clear();
+    boxes_.clear();
+    later_.clear();
+    parent_xf_.clear();
     pool_.clear();
     unindexed_.clear();
     listened_.clear();
     // Areas made one after another mostly share a parent: reuse its transform.
     const Node* last_parent = nullptr;
     Transform2D parent_xf;
-    for (std::size_t ai = 0; ai < areas_.size(); ++ai) {
+    double parent_stretch = -1;
+    const std::size_t n = areas_.size();
+    for (std::size_t ai = 0; ai < n; ++ai) {
         Area2D* a = areas_[ai];
-        // The areas lie all over memory: ask for the next ones early.
-        if (ai + 8 < areas_.size()) __builtin_prefetch(areas_[ai + 8]);
-        if (ai + 4 < areas_.size() && !areas_[ai + 4]->shapes().empty()) __builtin_prefetch(areas_[ai + 4]->shapes().front());
+        // The areas and their shapes lie all over memory and only a few
+        // fields of each are read: ask for those early, in three steps (the
+        // area, its list of shapes, the shapes).
+        if (ai + 16 < n) prefetch_fields(areas_[ai + 16]);
+        if (ai + 8 < n && !areas_[ai + 8]->lone_shape_) __builtin_prefetch(areas_[ai + 8]->shapes().data());
+        if (ai + 4 < n)
+            for (const CollisionShapeNode* s : areas_[ai + 4]->shape_span()) prefetch_fields(s);
         a->index_slot_ = static_cast<int>(slots_.size());
         slots_.push_back(a);
         first_.push_back(entries_.size());
         if (a->wants_notices()) {
             listened_.push_back(a);
-        } else {
+        } else if (a->heard_) {
             // Nobody listens: forget, so a late listener hears of what overlaps then.
             a->known_areas_.clear();
             a->known_bodies_.clear();
+            a->heard_ = false;
         }
-        if (a->shapes().empty()) continue;
+        const std::span<CollisionShapeNode* const> shapes = a->shape_span();
+        if (shapes.empty()) continue;
         if (a->parent() != last_parent || !last_parent) {
             last_parent = a->parent();
             const Node2D* p = a->parent_2d();
             parent_xf = p ? p->global_transform() : Transform2D{};
+            parent_stretch = -1;  // worked out when a turned area needs it
+            parent_xf_.push_back(parent_xf);
         }
-        const Transform2D g = parent_xf * a->transform();
         // Disabled shapes are indexed too: switching one on counts at once.
-        for (const CollisionShapeNode* s : a->shapes())
-            entries_.push_back({a, s, s->place(g * s->transform(), pool_, false)});
+        const bool turned = a->rotation_degrees != 0 || a->skew_degrees != 0;
+        // How far the area's own basis can stretch, whatever its turn, and where its origin lies.
+        const double own = a->skew_degrees == 0 ? std::max(std::abs(a->scale.x), std::abs(a->scale.y))
+                                                : std::hypot(a->scale.x, a->scale.y);
+        const Vec2 origin = parent_xf.xform(a->position);
+        bool placed_now = !turned || !std::isfinite(origin.x) || !std::isfinite(origin.y);
+        if (!placed_now && parent_stretch < 0) parent_stretch = stretch(parent_xf);
+        for (const CollisionShapeNode* s : shapes) {
+            const Shape2D* simple = placed_now ? nullptr : s->simple_shape();
+            if (simple && s->rotation_degrees == 0 && s->skew_degrees == 0 && s->scale == Vec2{1, 1}) {
+                // A rectangle or circle of a turned area: a box about the
+                // area's origin that holds every point of it now, the exact
+                // bounds later.
+                const double far = simple->kind == Shape2D::Kind::Rectangle ? simple->extents.length()
+                                                                            : std::abs(simple->radius);
+                const double r = parent_stretch * own * (s->position.length() + far);
+                const double m = r * (1 + 1e-9) + 1e-9 * (1 + std::abs(origin.x) + std::abs(origin.y) + r);
+                if (std::isfinite(m)) {
+                    entries_.push_back({a, s, static_cast<std::uint32_t>(later_.size())});
+                    boxes_.push_back({origin.x - m, origin.y - m, origin.x + m, origin.y + m});
+                    later_.push_back({a->position, a->scale, a->rotation_degrees, a->skew_degrees,
+                                      static_cast<std::uint32_t>(parent_xf_.size() - 1), simple->kind, s->position,
+                                      simple->extents, simple->radius});
+                    continue;
+                }
+            }
+            const Rect2 b = s->place(parent_xf * a->transform() * s->transform(), pool_, false).bounds;
+            entries_.push_back({a, s, kPlaced});
+            boxes_.push_back({b.position.x, b.position.y, b.end().x, b.end().y});
+        }
     }
     first_.push_back(entries_.size());
-    boxes_.resize(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const Rect2& b = entries_[i].ws.bounds;
-        boxes_[i] = {b.position.x, b.position.y, b.end().x, b.end().y};
-    }
     grid_built_ = false;
     scans_ = 0;
-    entry_mark_.assign(entries_.size(), 0);
-    slot_mark_.assign(slots_.size(), 0);
-    mark_ = 0;
+    // Marks only grow (they wrap round to a fresh start), so what earlier
+    // frames marked never matches a query of this one.
+    entry_mark_.resize(entries_.size(), 0);
+    slot_mark_.resize(slots_.size(), 0);
+}
+
+// The bounds a shape had when the index was made, placed the way place() placed it.
+Rect2 PhysicsWorld::exact_bounds(std::size_t i) {
+    Entry& e = entries_[i];
+    Box& b = boxes_[i];
+    if (e.later != kPlaced) {
+        // Placed now, it keeps its exact bounds in place of the box.
+        const Later& l = later_[e.later];
+        const Transform2D g = parent_xf_[l.parent] * Transform2D::from_parts(l.position, deg_to_rad(l.rotation_degrees),
+                                                                             l.scale, deg_to_rad(l.skew_degrees));
+        Shape2D shape;
+        shape.kind = l.kind;
+        shape.extents = l.extents;
+        shape.radius = l.radius;
+        const Rect2 r =
+            place_shape(shape, g * Transform2D::from_parts(l.shape_position, 0, {1, 1}, 0), pool_, false).bounds;
+        b = {r.position.x, r.position.y, r.end().x, r.end().y};
+        e.later = kPlaced;
+    }
+    return {{b.x0, b.y0}, {b.x1 - b.x0, b.y1 - b.y0}};
 }
 
 bool PhysicsWorld::touches_now(const Area2D& other, const CollisionShapeNode* only_shape) {
@@ -196,7 +276,10 @@ void PhysicsWorld::overlapping_areas(const Area2D& a, std::vector<Area2D*>& out)
     }
     if (!grid_built_ && ++scans_ > kScansBeforeGrid) {
         grid_.reset(cell_size, entries_.size());
-        for (std::size_t i = 0; i < entries_.size(); ++i) grid_.insert(static_cast<int>(i), entries_[i].ws.bounds);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const Box& b = boxes_[i];
+            grid_.insert(static_cast<int>(i), {{b.x0, b.y0}, {b.x1 - b.x0, b.y1 - b.y0}});
+        }
         grid_built_ = true;
     }
     for (const PlacedShape& s : qshapes_) {
@@ -205,7 +288,7 @@ void PhysicsWorld::overlapping_areas(const Area2D& a, std::vector<Area2D*>& out)
             Entry& e = entries_[id];
             if (!e.area || e.area == &a || entry_mark_[id] == mark_) return;
             entry_mark_[id] = mark_;
-            if (!bounds_meet(reach, e.ws.bounds)) return;
+            if (!bounds_meet(reach, exact_bounds(static_cast<std::size_t>(id)))) return;
             int slot = e.area->index_slot_;
             if (slot_mark_[slot] == mark_ || !sees_area(a, *e.area)) return;
             if (touches_now(*e.area, e.shape)) {
@@ -221,7 +304,8 @@ void PhysicsWorld::overlapping_areas(const Area2D& a, std::vector<Area2D*>& out)
         const double rx0 = reach.position.x, ry0 = reach.position.y, rx1 = reach.end().x, ry1 = reach.end().y;
         const Box* box = boxes_.data();
         for (std::size_t id = 0, n = boxes_.size(); id < n; ++id)
-            if (rx0 <= box[id].x1 && box[id].x0 <= rx1 && ry0 <= box[id].y1 && box[id].y0 <= ry1)
+            // One branch, almost never taken: cheaper than four guessed ones.
+            if ((rx0 <= box[id].x1) & (box[id].x0 <= rx1) & (ry0 <= box[id].y1) & (box[id].y0 <= ry1))
                 candidate(static_cast<int>(id));
     }
     for (Area2D* u : unindexed_)
@@ -265,6 +349,7 @@ void PhysicsWorld::find_notices() {
         for (auto s : gone) notices_.push_back({a->serial(), s, 0});
         for (auto s : came) notices_.push_back({a->serial(), s, 2});
         a->known_areas_.swap(now);
+        a->heard_ = true;
 
         overlapping_bodies(*a, found_bodies_);
         now.clear();

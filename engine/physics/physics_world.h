@@ -29,7 +29,10 @@ struct PlacedShape {
 // where they are). A query looks up its candidates there (an area may have
 // moved up to kIndexSlack pixels since, or have joined since) and tests them
 // at their current place; an area moved farther than that after the index
-// was made is found from the next frame. The first few queries of a frame
+// was made is found from the next frame. The index keeps where each
+// rectangle or circle stood and a box sure to hold it; its exact bounds of
+// that moment (turned shapes cost trigonometry) are worked out only for the
+// few a query comes near. The first few queries of a frame
 // scan the indexed bounds in one pass; a frame that asks more builds a
 // uniform grid over the same bounds, so the candidates are the same either way.
 // Bodies are few and always tested whole. The entered and exited notices are
@@ -69,10 +72,26 @@ public:
     void shapes_changed(CollisionObject2D* o);
 
 private:
+    static constexpr std::uint32_t kPlaced = ~0u;
     struct Entry {
         Area2D* area;  // null once the area left or changed its shapes
         const CollisionShapeNode* shape;
-        WorldShape ws;
+        std::uint32_t later;  // kPlaced (its box is its exact bounds), else into later_
+    };
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    // A rectangle or circle of a turned area, to be placed as it stood when
+    // the index was made: the area's place, the shape node's (only moved,
+    // not turned or scaled) and the shape's size then.
+    struct Later {
+        Vec2 position, scale;
+        double rotation_degrees, skew_degrees;
+        std::uint32_t parent;  // into parent_xf_
+        Shape2D::Kind kind;
+        Vec2 shape_position;
+        Vec2 extents;
+        double radius;
     };
     struct Notice {
         std::uint64_t area, other;
@@ -80,6 +99,7 @@ private:
     };
 
     void rebuild_index();
+    Rect2 exact_bounds(std::size_t entry);
     void drop_from_index(CollisionObject2D* o);
     void find_notices();
     void deliver_notices();
@@ -95,11 +115,10 @@ private:
     std::vector<Area2D*> unindexed_;      // joined or reshaped since the last index
     std::vector<Area2D*> listened_;       // by serial: areas with listeners for their notices
 
-    struct Box {
-        double x0, y0, x1, y1;
-    };
     std::vector<Entry> entries_;
-    std::vector<Box> boxes_;  // the entries' bounds, packed for the scan
+    std::vector<Later> later_;
+    std::vector<Transform2D> parent_xf_;
+    std::vector<Box> boxes_;  // the entries' bounds (or boxes holding them), packed for the scan
     bool grid_built_ = false;
     int scans_ = 0;
     std::vector<Vec2> pool_;

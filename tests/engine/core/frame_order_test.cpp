@@ -138,3 +138,61 @@ TEST(NodePaths, AbsoluteRelativeAndParentSteps) {
     EXPECT_EQ(p->get_node("/root/battle"), a);
     EXPECT_EQ(a->get_node("missing/Player"), nullptr);
 }
+
+// The frame loop keeps a list of whom a pass calls while nothing changes;
+// each change below, made by a node in the middle of a pass, must count
+// from the very next node on, frame after frame, as a walk of the whole
+// tree would have it.
+TEST(SceneTreePasses, ChangesMadeDuringAPassCountAtOnce) {
+    struct Hook : Node {
+        using Node::Node;
+        std::vector<std::string>* log = nullptr;
+        std::function<void()> once;
+        void process(double) override {
+            log->push_back(name());
+            if (auto f = std::move(once)) f();
+        }
+    };
+    SceneTree tree;
+    std::vector<std::string> log;
+    auto hook = [&](Node* parent, const char* name) {
+        auto* h = parent->make_child<Hook>(name);
+        h->log = &log;
+        return h;
+    };
+    Hook* a = hook(tree.root(), "a");
+    tree.root()->make_child<Node>("idle")->make_child<Node>("idle child");  // plain hooks: never called
+    Hook* b = hook(tree.root(), "b");
+    Hook* c = hook(tree.root(), "c");
+    Hook* d = hook(tree.root(), "d");
+    Hook* e = hook(tree.root(), "e");
+    e->process_mode = ProcessMode::Always;
+    c->set_process(false);
+    auto frame = [&] {
+        log.clear();
+        tree.step_lockstep();
+        return log;
+    };
+    using L = std::vector<std::string>;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(), (L{"a", "b", "d", "e"}));
+
+    a->once = [&] { c->set_process(true); };  // switched on ahead of its turn: runs in this pass
+    EXPECT_EQ(frame(), (L{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(frame(), (L{"a", "b", "c", "d", "e"}));
+
+    b->once = [&] { tree.set_paused(true); };  // paused half-way: only what runs while paused goes on
+    EXPECT_EQ(frame(), (L{"a", "b", "e"}));
+    EXPECT_EQ(frame(), (L{"e"}));
+    e->once = [&] { tree.set_paused(false); };
+    EXPECT_EQ(frame(), (L{"e"}));
+    EXPECT_EQ(frame(), (L{"a", "b", "c", "d", "e"}));
+
+    a->once = [&] { tree.root()->remove_child(b); };
+    EXPECT_EQ(frame(), (L{"a", "c", "d", "e"}));  // freed ahead of its turn: never called
+    d->once = [&] { hook(tree.root(), "late"); };  // added during the pass: from the next one
+    EXPECT_EQ(frame(), (L{"a", "c", "d", "e"}));
+    EXPECT_EQ(frame(), (L{"a", "c", "d", "e", "late"}));
+    c->once = [&] { d->process_mode = ProcessMode::Disabled; };
+    EXPECT_EQ(frame(), (L{"a", "c", "e", "late"}));
+    EXPECT_EQ(frame(), (L{"a", "c", "e", "late"}));
+}

@@ -142,3 +142,64 @@ TEST_F(Areas2D, GridAgreesWithTestingEveryPair) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turned areas are indexed by a box about their origin and placed exactly
+// only when a query comes near; what a query finds must not change.
+struct TurnedCase {
+    const char* what;
+    Shape2D shape;
+    Vec2 scale;
+    double rotation, skew;
+    Vec2 shape_offset;
+    Vec2 shape_scale{1, 1};
+};
+
+TEST_F(Areas2D, TurnedShapesAreFoundAsTheIndexSawThem) {
+    const TurnedCase cases[] = {
+        {"turned bar", Shape2D::rectangle({40, 4}), {1, 1}, 30, 0, {}},
+        {"turned circle, scaled unevenly", Shape2D::circle(6), {2, 0.5}, 75, 0, {}},
+        {"skewed and mirrored bar", Shape2D::rectangle({30, 6}), {-1.5, 1}, 10, 25, {}},
+        {"bar set off from its turned area", Shape2D::rectangle({8, 8}), {1, 1}, 90, 0, {20, 0}},
+        {"scaled shape node", Shape2D::rectangle({8, 8}), {1, 1}, 45, 0, {10, 5}, {3, 1}},
+    };
+    for (const TurnedCase& c : cases) {
+        for (double gap : {30.0, 34.0}) {  // within and beyond the reach of the index
+            SceneTree t;
+            PhysicsWorld w;
+            t.add_server(&w);
+            t.set_service<PhysicsWorld>(&w);
+            auto* probe = t.root()->make_child<Area2D>("probe");
+            probe->make_child<CollisionShape2D>("shape", Shape2D::rectangle({4, 4}));
+            probe->position = {-1000, -1000};
+            auto* turned = t.root()->make_child<Area2D>("turned");
+            turned->scale = c.scale;
+            turned->rotation_degrees = c.rotation;
+            turned->skew_degrees = c.skew;
+            auto* s = turned->make_child<CollisionShape2D>("shape", c.shape);
+            s->position = c.shape_offset;
+            s->scale = c.shape_scale;
+            // The shape's rightmost point, with the probe's left side `gap` px to the right of it.
+            std::vector<Vec2> pool;
+            std::vector<PlacedShape> placed;
+            PhysicsWorld::place_shapes(*turned, pool, placed, false);
+            const WorldShape& ws = placed.front().shape;
+            Vec2 far = ws.circle ? ws.centre + Vec2{ws.radius, 0} : pool[ws.first];
+            for (std::size_t k = ws.first; k < ws.first + ws.count; ++k)
+                if (pool[k].x > far.x) far = pool[k];
+            probe->position = far + Vec2{gap + 2, 0};
+            t.step_lockstep();
+            EXPECT_TRUE(probe->get_overlapping_areas().empty()) << c.what;
+            // Moved in after the index was made, 1 px into the probe.
+            turned->position.x += gap + 1;
+            const Areas now = gap < PhysicsWorld::kIndexSlack ? Areas{turned} : Areas{};
+            EXPECT_EQ(probe->get_overlapping_areas(), now) << c.what << ", gap " << gap;
+            t.step_lockstep();
+            EXPECT_EQ(probe->get_overlapping_areas(), Areas{turned}) << c.what << ", gap " << gap;
+            t.remove_server(&w);
+        }
+    }
+}
+
+}  // namespace
