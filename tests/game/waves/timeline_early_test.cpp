@@ -178,7 +178,7 @@ TEST_F(WaveTest, ThePlatformTurnsAlternateAndTheKnifeFromBelowFollowsTheSoul) {
     open(1);
     run_to(47.95);
     NewChildren al(AL()), ni(nib());
-    // What row 2 adds, without the blue soul's floor bones that come meanwhile.
+    // What the 48 to 59 s spawner adds, without the blue soul's floor bones that come meanwhile.
     auto turn_parts = [&al] {
         std::vector<Node*> v;
         for (Node* n : al.take())
@@ -298,7 +298,7 @@ TEST_F(WaveTest, TheKnivesAboutTheSoulHoldTheirAimThenRecoilAndALongFrameFiresEv
     step(8);
     EXPECT_LT(dist(k->position, s), before);
 
-    // Rows 3, 4 and 5 in one frame that passes 80.4, 80.8 and 81.2 s.
+    // The knife steps of 80.4, 80.8 and 81.2 s in one frame that passes all three.
     run_to(79.95);
     ASSERT_EQ(wave()->state, 16);
     NewChildren al(AL());

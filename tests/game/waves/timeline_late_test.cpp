@@ -42,7 +42,7 @@ Vec2 facing(double degrees) {
 }
 }  // namespace
 
-// Row 20 turns back only the straight knives in the free layer; practice
+// 93 s turns back only the straight knives in the free layer; practice
 // leaves them plain.
 TEST(TimelineLate, TheSprayTurnsBackFiveTimesAsFastAndRedOnlyInNormal) {
     for (int code : {1, 0}) {
@@ -141,7 +141,7 @@ TEST_F(WaveTest, TheKnifeRingClosesAboutTheBoxCentreAndOpensAgain) {
     ASSERT_NE(sprite(3), nullptr);
     EXPECT_DOUBLE_EQ(sprite(3)->rotation_degrees, 60);
     // Jittered by whole pixels, never more than 2 from the centre.
-    while (wave()->mus < 99.17) {  // row 37 alone
+    while (wave()->mus < 99.17) {  // the ring closing in, 97.71 to 99.2 s, alone
         step();
         const Vec2 off = ring->position - Vec2{g->boxx, g->boxy};
         ASSERT_LE(std::abs(off.x), 2) << wave()->mus;
