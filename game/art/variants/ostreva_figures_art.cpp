@@ -25,33 +25,40 @@ constexpr Color kRedGlow{1.0, 0.1, 0.2};
 
 std::shared_ptr<Texture> tex(Image img) { return Texture::from_image(std::move(img)); }
 
-// Tollvek whole: a tall skeleton in a long coat, its arms at the given angles.
-Image tollvek(double left, double right) {
-    Image img(96, 150);
+// The timeline parks the first three figures at x -450 and +450, 23 px past
+// the 854 px view's edges: what they show there (every picture and glitch
+// overlay, with the breathing's sway) stays within 22 px of their middle.
+constexpr int kOffStageWidth = 44;
+
+// Tollvek whole: a tall skeleton in a long coat, its arms at the given angles,
+// in a picture `w` wide (the swings hold the arms out past the resting width).
+Image tollvek(double left, double right, int w = kOffStageWidth) {
+    Image img(w, 150);
     Painter p{img};
-    paint_legs(p, 34, 118, 28, 32, kInk, 2);
-    paint_body(p, 26, 48, 44, 74, kCoat, kCoatTrim, left, right);
-    p.rect(34, 44, 28, 6, kScarf);
-    paint_skull(p, 30, 4, 36, 42, Gaze::LeftGlow, kGreenGlow);
+    const int x = (w - kOffStageWidth) / 2;
+    paint_legs(p, x + 8, 118, 28, 32, kInk, 2);
+    paint_body(p, x + 6, 48, 32, 74, kCoat, kCoatTrim, left, right);
+    p.rect(x + 12, 44, 20, 6, kScarf);
+    paint_skull(p, x + 4, 4, 36, 42, Gaze::LeftGlow, kGreenGlow);
     return img;
 }
 
 Image obrelle_head() {
-    Image img(40, 36);
+    Image img(36, 36);
     Painter p{img};
-    paint_skull(p, 0, 0, 40, 36, Gaze::Wink, kGreenGlow);
+    paint_skull(p, 0, 0, 36, 36, Gaze::Wink, kGreenGlow);
     return img;
 }
 
 // Orvane: a round shell with a face and two small arms.
 Image orvane_body() {
-    Image img(56, 48);
+    Image img(kOffStageWidth, 48);
     Painter p{img};
-    p.ellipse(28, 25, 24, 22, kShellDark);
-    p.ellipse(28, 23, 22, 20, kShell);
-    p.rect(4, 24, 6, 10, kShellDark);
-    p.rect(46, 24, 6, 10, kShellDark);
-    paint_face(p, 16, 8, 24, 26, Gaze::Wide, Color(0.95, 0.9, 1.0), kShellDark, kGreenGlow);
+    p.ellipse(22, 25, 21, 22, kShellDark);
+    p.ellipse(22, 23, 19, 20, kShell);
+    p.rect(1, 24, 5, 10, kShellDark);
+    p.rect(38, 24, 5, 10, kShellDark);
+    paint_face(p, 10, 8, 24, 26, Gaze::Wide, Color(0.95, 0.9, 1.0), kShellDark, kGreenGlow);
     return img;
 }
 
@@ -78,7 +85,7 @@ std::shared_ptr<SpriteFrames> build(const std::string& part) {
         f->add_frame("default", tex(second));
     };
     if (part == "tollvek/sprite") {
-        const Image rest = tollvek(10, 10);
+        const Image rest = tollvek(6, 6);
         pair(rest, glitched(rest, 7));
         // Each slam: the arms swing toward the wall the soul is thrown at.
         struct Swing {
@@ -93,7 +100,7 @@ std::shared_ptr<SpriteFrames> build(const std::string& part) {
         };
         for (const auto& [name, arms] : swings) {
             f->add_animation(name, 12, false);
-            for (const auto& a : arms) f->add_frame(name, tex(tollvek(a[0], a[1])));
+            for (const auto& a : arms) f->add_frame(name, tex(tollvek(a[0], a[1], 96)));
         }
     } else if (part == "obrelle_kelvo/head") {
         const Image head = obrelle_head();
@@ -104,11 +111,11 @@ std::shared_ptr<SpriteFrames> build(const std::string& part) {
     } else if (part == "starvel_veyra/body") {
         pair(veyra_body(false), veyra_body(true));
     } else if (part == "tollvek/glitch") {
-        add_glitch_overlay(*f, 96, 150, 1);
+        add_glitch_overlay(*f, kOffStageWidth, 150, 1);
     } else if (part == "obrelle_kelvo/glitch") {
-        add_glitch_overlay(*f, 60, 100, 2);
+        add_glitch_overlay(*f, kOffStageWidth, 100, 2);
     } else if (part == "starvel_orvane/glitch") {
-        add_glitch_overlay(*f, 60, 64, 3);
+        add_glitch_overlay(*f, kOffStageWidth, 64, 3);
     }
     return f;
 }
@@ -121,9 +128,10 @@ std::shared_ptr<Texture> picture(const std::string& name) {
         return tex(std::move(img));
     }
     if (name == "obrelle_kelvo/torso") {
-        Image img(80, 46);
+        // Narrower still: the torso sways up to 5 px to the side.
+        Image img(34, 46);
         Painter p{img};
-        paint_body(p, 20, 2, 40, 42, kHoodie, kHoodieTrim, 15, 15);
+        paint_body(p, 4, 2, 26, 42, kHoodie, kHoodieTrim, 8, 8);
         return tex(std::move(img));
     }
     if (name == "starvel_orvane/legs") {
