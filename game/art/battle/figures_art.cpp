@@ -1,7 +1,8 @@
 #include "game/art/battle/figures_art.h"
 
-#include <map>
+#include <vector>
 
+#include "game/art/battle/art_cache.h"
 #include "game/art/battle/painter.h"
 
 namespace qm::game::art {
@@ -145,13 +146,29 @@ std::shared_ptr<SpriteFrames> build(const std::string& figure, const std::string
     }
     return f;
 }
+
+std::shared_ptr<Texture> picture(const std::string& name) {
+    if (name == "veyra/hand") {
+        Image img(10, 10);
+        Painter p{img};
+        p.ellipse(5, 5, 4.5, 4.5, kSkin);
+        return Texture::from_image(std::move(img));
+    }
+    if (name == "tolv/legs") return legs(40, 30, kInk, 0);
+    if (name == "tolv/ciga") {
+        Image img(12, 3);
+        Painter p{img};
+        p.rect(0, 0, 10, 3, Color::white());
+        p.rect(10, 0, 2, 3, Color(1, 0.4, 0.1));
+        return Texture::from_image(std::move(img));
+    }
+    return Texture::from_image(Image(1, 1));
+}
 }  // namespace
 
 std::shared_ptr<SpriteFrames> figure_frames(const std::string& figure, const std::string& part) {
-    static std::map<std::string, std::shared_ptr<SpriteFrames>> cache;
-    auto& f = cache[figure + "/" + part];
-    if (!f) f = build(figure, part);
-    return f;
+    static ArtCache<SpriteFrames> cache;
+    return cache.get(figure + "/" + part, [&] { return build(figure, part); });
 }
 
 int figure_frame_count(const std::string& figure, const std::string& part) {
@@ -160,26 +177,8 @@ int figure_frame_count(const std::string& figure, const std::string& part) {
 }
 
 std::shared_ptr<Texture> figure_picture(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Texture>> cache;
-    auto& t = cache[name];
-    if (t) return t;
-    if (name == "veyra/hand") {
-        Image img(10, 10);
-        Painter p{img};
-        p.ellipse(5, 5, 4.5, 4.5, kSkin);
-        t = Texture::from_image(std::move(img));
-    } else if (name == "tolv/legs") {
-        t = legs(40, 30, kInk, 0);
-    } else if (name == "tolv/ciga") {
-        Image img(12, 3);
-        Painter p{img};
-        p.rect(0, 0, 10, 3, Color::white());
-        p.rect(10, 0, 2, 3, Color(1, 0.4, 0.1));
-        t = Texture::from_image(std::move(img));
-    } else {
-        t = Texture::from_image(Image(1, 1));
-    }
-    return t;
+    static ArtCache<Texture> cache;
+    return cache.get(name, [&] { return picture(name); });
 }
 
 }  // namespace qm::game::art

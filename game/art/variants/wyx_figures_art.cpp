@@ -1,7 +1,6 @@
 #include "game/art/variants/wyx_figures_art.h"
 
-#include <map>
-
+#include "game/art/battle/art_cache.h"
 #include "game/art/variants/puppet_parts.h"
 
 namespace qm::game::art {
@@ -105,17 +104,13 @@ std::shared_ptr<Texture> picture(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<SpriteFrames> wyx_figure_frames(const std::string& part) {
-    static std::map<std::string, std::shared_ptr<SpriteFrames>> cache;
-    auto& f = cache[part];
-    if (!f) f = build(part);
-    return f;
+    static ArtCache<SpriteFrames> cache;
+    return cache.get(part, [&] { return build(part); });
 }
 
 std::shared_ptr<Texture> wyx_figure_picture(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Texture>> cache;
-    auto& t = cache[name];
-    if (!t) t = picture(name);
-    return t;
+    static ArtCache<Texture> cache;
+    return cache.get(name, [&] { return picture(name); });
 }
 
 }  // namespace qm::game::art

@@ -1,7 +1,6 @@
 #include "game/variants/old_version/old_figures_art.h"
 
-#include <map>
-
+#include "game/art/battle/art_cache.h"
 #include "game/art/battle/painter.h"
 
 namespace qm::game::art {
@@ -105,17 +104,15 @@ std::shared_ptr<SpriteFrames> build(const std::string& figure, const std::string
 }  // namespace
 
 std::shared_ptr<SpriteFrames> old_figure_frames(const std::string& figure, const std::string& part) {
-    static std::map<std::string, std::shared_ptr<SpriteFrames>> cache;
-    auto& f = cache[figure + "/" + part];
-    if (!f) f = build(figure, part);
-    return f;
+    static ArtCache<SpriteFrames> cache;
+    return cache.get(figure + "/" + part, [&] { return build(figure, part); });
 }
 
 std::shared_ptr<Texture> old_eye_flash(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Texture>> cache;
-    auto& t = cache[name];
-    if (!t) t = flash(name == "kelvo_effect" ? kKelvoGlow : name == "tolv_effect" ? kTolvGlow : kVeyraGlow);
-    return t;
+    static ArtCache<Texture> cache;
+    return cache.get(name, [&] {
+        return flash(name == "kelvo_effect" ? kKelvoGlow : name == "tolv_effect" ? kTolvGlow : kVeyraGlow);
+    });
 }
 
 }  // namespace qm::game::art
