@@ -4,20 +4,22 @@
 
 namespace qm::game {
 
-const HitTable& main_hit_table() {
+std::vector<HitRow> hit_rows(const HitDamages& d) {
     using W = HitRow::When;
+    return {
+        {"Red", W::Always, d.red, d.red_cooldown, true},
+        {"Knife", d.knife_when, d.knife, 0, false},
+        {"Knife2", d.knife_when, d.knife, 0, false},
+        {"Orange", W::Still, d.colour, 0, false},
+        {"Cyan", W::Moving, d.colour, 0, false},
+        {"VB", d.beam_when, d.beam, 0, false},
+    };
+}
+
+const HitTable& main_hit_table() {
     static const HitTable t{
-        "Bullet",
-        {
-            {"Red", W::Always, 21, 0.03, true},
-            {"Knife", W::Always, 4, 0, false},
-            {"Knife2", W::Always, 4, 0, false},
-            {"Orange", W::Still, 2, 0, false},
-            {"Cyan", W::Moving, 2, 0, false},
-            {"VB", W::Always, 3, 0, false},
-        },
-        2,
-        0,
+        .rows = hit_rows({.red = 21, .knife = 4, .colour = 2, .beam = 3, .red_cooldown = 0.03}),
+        .default_damage = 2,
     };
     return t;
 }

@@ -48,6 +48,17 @@ struct HitTable {
     RedHit red{};
 };
 
+// The six rows every battle's table has, in this order: "Red" (red, no
+// invulnerability unless `red_cooldown`), "Knife" and "Knife2", "Orange"
+// (still) and "Cyan" (moving) with the `colour` damage, and the beam skulls "VB".
+struct HitDamages {
+    int red, knife, colour, beam;
+    HitRow::When knife_when = HitRow::When::Always;
+    HitRow::When beam_when = HitRow::When::Always;
+    double red_cooldown = 0;
+};
+std::vector<HitRow> hit_rows(const HitDamages& d);
+
 const HitTable& main_hit_table();
 
 // What a hit by an attack with this root does, or null for no hit.

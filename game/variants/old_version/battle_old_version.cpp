@@ -21,20 +21,9 @@ void finish_old_version(in_battle& root) {
 }  // namespace
 
 const HitTable& old_hit_table() {
-    using W = HitRow::When;
     static const HitTable t{
-        .required = "Bullet",
-        .rows =
-            {
-                {"Red", W::Always, 99, 0, true},
-                {"Knife", W::ByColour, 3, 0, false},
-                {"Knife2", W::ByColour, 3, 0, false},
-                {"Orange", W::Still, 2, 0, false},
-                {"Cyan", W::Moving, 2, 0, false},
-                {"VB", W::Always, 3, 0, false},
-            },
+        .rows = hit_rows({.red = 99, .knife = 3, .colour = 2, .beam = 3, .knife_when = HitRow::When::ByColour}),
         .default_damage = 2,
-        .default_cooldown = 0,
         .red = {.flash = true, .crack = false, .crack_time = 2, .shape_off = false, .lethal = true},
     };
     return t;

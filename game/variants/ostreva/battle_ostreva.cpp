@@ -16,23 +16,11 @@
 namespace qm::game {
 
 namespace {
-using W = HitRow::When;
-
 // 4 HP for every hit, 11 for red; each followed by the soul's 0.5 s of invulnerability.
 const HitTable& ostreva_hit_table() {
     static const HitTable t{
-        .required = "Bullet",
-        .rows =
-            {
-                {"Red", W::Always, 11, 0, true},
-                {"Knife", W::Always, 4, 0, false},
-                {"Knife2", W::Always, 4, 0, false},
-                {"Orange", W::Still, 4, 0, false},
-                {"Cyan", W::Moving, 4, 0, false},
-                {"VB", W::Always, 4, 0, false},
-            },
+        .rows = hit_rows({.red = 11, .knife = 4, .colour = 4, .beam = 4}),
         .default_damage = 4,
-        .default_cooldown = 0,
     };
     return t;
 }

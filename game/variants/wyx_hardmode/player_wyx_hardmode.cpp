@@ -40,18 +40,9 @@ double strength(const Input* in, const char* action) { return in ? in->get_actio
 
 const HitTable& wyx_hit_table() {
     static const HitTable t{
-        .required = "Bullet",
-        .rows =
-            {
-                {"Red", W::Always, 99, 0, true},
-                {"Knife", W::ByColour, 3, 0, false},
-                {"Knife2", W::ByColour, 3, 0, false},
-                {"Orange", W::Still, 3, 0, false},
-                {"Cyan", W::Moving, 3, 0, false},
-                {"VB", W::Uncoloured, 4, 0, false},
-            },
+        .rows = hit_rows(
+            {.red = 99, .knife = 3, .colour = 3, .beam = 4, .knife_when = W::ByColour, .beam_when = W::Uncoloured}),
         .default_damage = 3,
-        .default_cooldown = 0,
         .red = {.flash = false, .crack = false, .crack_time = player_wyx_hardmode::kRedCrack, .shape_off = false,
                 .lethal = true},
     };
