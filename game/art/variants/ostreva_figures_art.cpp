@@ -120,12 +120,7 @@ std::shared_ptr<SpriteFrames> build(const std::string& part) {
 }
 
 std::shared_ptr<Texture> picture(const std::string& name) {
-    if (name == "obrelle_kelvo/legs") {
-        Image img(40, 24);
-        Painter p{img};
-        paint_legs(p, 4, 0, 32, 24, kInk, 1);
-        return tex(std::move(img));
-    }
+    if (name == "obrelle_kelvo/legs") return legs_texture(32, 24, 4, kInk, 1);
     if (name == "obrelle_kelvo/torso") {
         // Narrower still: the torso sways up to 5 px to the side.
         Image img(34, 46);
@@ -133,12 +128,7 @@ std::shared_ptr<Texture> picture(const std::string& name) {
         paint_body(p, 4, 2, 26, 42, kHoodie, kHoodieTrim, 8, 8);
         return tex(std::move(img));
     }
-    if (name == "starvel_orvane/legs") {
-        Image img(36, 16);
-        Painter p{img};
-        paint_legs(p, 4, 0, 28, 16, kShellDark, 2);
-        return tex(std::move(img));
-    }
+    if (name == "starvel_orvane/legs") return legs_texture(28, 16, 4, kShellDark, 2);
     if (name == "starvel_veyra/laser") {
         Image img(6, 1);
         Painter p{img};

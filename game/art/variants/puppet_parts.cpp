@@ -108,6 +108,13 @@ void paint_legs(Painter& p, int x, int y, int w, int h, Color cloth, int spread)
     }
 }
 
+std::shared_ptr<Texture> legs_texture(int w, int h, int margin, Color cloth, int spread) {
+    Image img(w + 2 * margin, h);
+    Painter p{img};
+    paint_legs(p, margin, 0, w, h, cloth, spread);
+    return Texture::from_image(std::move(img));
+}
+
 std::shared_ptr<Texture> glow_texture(int size, Color c) {
     Image img(size, size);
     const double r = size / 2.0;

@@ -28,6 +28,9 @@ void paint_bone(Painter& p, int x, int y, int thick, int len, Color c);
 // Two legs of w x h at (x, y), apart by `spread` pixels at the feet.
 void paint_legs(Painter& p, int x, int y, int w, int h, Color cloth, int spread);
 
+// Legs of w x h alone in a picture `margin` px wider on each side, room for the feet.
+std::shared_ptr<Texture> legs_texture(int w, int h, int margin, Color cloth, int spread);
+
 // A soft round glow, brightest in the middle.
 std::shared_ptr<Texture> glow_texture(int size, Color c);
 // The picture broken into bands shifted sideways, with its colours split;

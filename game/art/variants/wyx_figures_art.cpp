@@ -88,13 +88,8 @@ std::shared_ptr<Texture> picture(const std::string& name) {
         paint_bone(p, 0, 0, img.width, img.height, kBone);
         return Texture::from_image(std::move(img));
     }
-    if (name == "kelvo_legs1" || name == "kelvo_legs2") {
-        const bool stance = name == "kelvo_legs2";
-        Image img(stance ? 44 : 45, 24);
-        Painter p{img};
-        paint_legs(p, 6, 0, img.width - 12, 24, kInk, stance ? 5 : 0);
-        return Texture::from_image(std::move(img));
-    }
+    if (name == "kelvo_legs1") return legs_texture(33, 24, 6, kInk, 0);
+    if (name == "kelvo_legs2") return legs_texture(32, 24, 6, kInk, 5);  // the battle stance
     if (name == "eye1") return glow_texture(16, kKelvoGlow);
     if (name == "eye2") return glow_texture(16, kTolvGlow);
     if (name == "eye3") return glow_texture(16, kVeyraGlow);
