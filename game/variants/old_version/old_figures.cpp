@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/render/nodes/animated_sprite_2d.h"
 #include "engine/render/nodes/polygon_2d.h"
@@ -18,16 +19,31 @@ std::vector<Vec2> legs_shape(double w, double h) {
     return {{0, 0}, {w, 0}, {w - 6, h}, {w / 2 + 4, h}, {w / 2, 10}, {w / 2 - 4, h}, {6, h}};
 }
 
-template <class F>
-std::unique_ptr<F> puppet(Vec2 legs_at, double legs_w, double legs_h,
-                          std::initializer_list<std::pair<const char*, Vec2>> parts) {
-    auto f = std::make_unique<F>();
+// Each figure's legs (the top edge meets the bottom of its torso or body, the
+// feet are the figure's origin) and its parts' places at rest.
+struct Puppet {
+    const char* name;
+    Vec2 legs_at;
+    double legs_w, legs_h;
+    std::pair<const char*, Vec2> parts[2];  // a null name: no part
+};
+constexpr Puppet kPuppets[] = {
+    {"kelvo", {-46, -43}, 88, 43, {{"torso", {-2, -43}}, {"head", {-2, -83}}}},
+    {"tolv", {-43, -74}, 90, 74, {{"torso", {2, -74}}, {"head", {-1, -149}}}},
+    {"veyra", {-32, -48}, 62, 48, {{"body", {-1, -48}}, {nullptr, {}}}},
+};
+const Puppet& puppet_of(old_figure::Who who) { return kPuppets[static_cast<int>(who)]; }
+
+std::unique_ptr<old_figure> puppet(old_figure::Who who) {
+    const Puppet& p = puppet_of(who);
+    auto f = std::make_unique<old_figure>(who);
     auto legs = std::make_unique<Polygon2D>("legs");
-    legs->polygon = legs_shape(legs_w, legs_h);
+    legs->polygon = legs_shape(p.legs_w, p.legs_h);
     legs->color = kLegs;
-    legs->position = legs_at;
+    legs->position = p.legs_at;
     f->add_child(std::move(legs));
-    for (const auto& [name, at] : parts) {
+    for (const auto& [name, at] : p.parts) {
+        if (!name) continue;
         auto s = std::make_unique<AnimatedSprite2D>(name);
         s->set_sprite_frames(art::old_figure_frames(f->name(), name));
         s->position = at;
@@ -40,6 +56,8 @@ std::unique_ptr<F> puppet(Vec2 legs_at, double legs_w, double legs_h,
 }
 }  // namespace
 
+old_figure::old_figure(Who who) : figure(puppet_of(who).name), who_(who) { anim = 0; }
+
 void old_figure::set_legs_top(Vec2 left, Vec2 right) const {
     auto* legs = get<Polygon2D>("legs");
     if (!legs || legs->polygon.size() < 2) return;
@@ -47,49 +65,44 @@ void old_figure::set_legs_top(Vec2 left, Vec2 right) const {
     legs->polygon[1] = right;
 }
 
-void old_kelvo::pose(double t, double) {
+void old_figure::pose(double t, double) {
     if (anim == 0) {
-        set_legs_top({0, 0}, {88, 0});
-        place("torso", {-2, -43});
-        place("head", {-2, -83});
-    } else if (anim == 1) {
+        const Puppet& p = puppet_of(who_);
+        set_legs_top({0, 0}, {p.legs_w, 0});
+        for (const auto& [name, at] : p.parts)
+            if (name) place(name, at);
+        return;
+    }
+    if (anim != 1) return;
+    switch (who_) {
+    case Who::kelvo: {
         double x = 4 * std::cos(3 * t), y = 2.5 * std::sin(6 * t);
         set_legs_top({x, -y}, {88 + x, -y});
         place("torso", {-2 + x, -43 - y});
         place("head", {-2.5 + x, -84 - 2 * std::sin(6 * t)});
+        break;
     }
-}
-
-void old_tolv::pose(double t, double) {
-    if (anim == 0) {
-        set_legs_top({0, 0}, {90, 0});
-        place("torso", {2, -74});
-        place("head", {-1, -149});
-    } else if (anim == 1) {
+    case Who::tolv: {
         double x = 2.5 * std::cos(3.5 * t), y = 3 * std::cos(5 * t);
         set_legs_top({x, y}, {90 + x, y});
         place("torso", {2 + x, -74 + y});
         place("head", {-1 + x, -149 + 3.5 * std::cos(5 * t)});
+        break;
     }
-}
-
-void old_veyra::pose(double t, double) {
-    if (anim == 0) {
-        set_legs_top({0, 0}, {62, 0});
-        place("body", {-1, -48});
-    } else if (anim == 1) {
+    case Who::veyra: {
         double x = 3 * std::cos(4 * t), y = 3 * std::sin(8 * t);
         set_legs_top({x, -y}, {62 + x, -y});
         place("body", {-1 + x, -48 - y});
+        break;
+    }
     }
 }
 
 void add_old_figures(Node& battle) {
     auto enemies = std::make_unique<Node2D>("enemies");
-    // The legs' top edge meets the bottom of the torso (or body); their feet are the figure's origin.
-    auto* kelvo = enemies->add(puppet<old_kelvo>({-46, -43}, 88, 43, {{"torso", {-2, -43}}, {"head", {-2, -83}}}));
-    auto* tolv = enemies->add(puppet<old_tolv>({-43, -74}, 90, 74, {{"torso", {2, -74}}, {"head", {-1, -149}}}));
-    auto* veyra = enemies->add(puppet<old_veyra>({-32, -48}, 62, 48, {{"body", {-1, -48}}}));
+    auto* kelvo = enemies->add(puppet(old_figure::Who::kelvo));
+    auto* tolv = enemies->add(puppet(old_figure::Who::tolv));
+    auto* veyra = enemies->add(puppet(old_figure::Who::veyra));
     // Kelvo fades in alone in the middle; the other two walk in from the sides.
     kelvo->position = {0, kStandY};
     tolv->position = {-260, kStandY};

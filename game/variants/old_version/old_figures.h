@@ -11,34 +11,15 @@ namespace qm::game {
 // first two vertices, its top edge, sway with the body.
 class old_figure : public figure {
 public:
-    explicit old_figure(std::string name) : figure(std::move(name)) { anim = 0; }
+    enum class Who { kelvo, tolv, veyra };
+    explicit old_figure(Who who);
 
 protected:
+    void pose(double t, double s) override;
+
+private:
     void set_legs_top(Vec2 left, Vec2 right) const;
-};
-
-class old_kelvo : public old_figure {
-public:
-    old_kelvo() : old_figure("kelvo") {}
-
-protected:
-    void pose(double t, double s) override;
-};
-
-class old_tolv : public old_figure {
-public:
-    old_tolv() : old_figure("tolv") {}
-
-protected:
-    void pose(double t, double s) override;
-};
-
-class old_veyra : public old_figure {
-public:
-    old_veyra() : old_figure("veyra") {}
-
-protected:
-    void pose(double t, double s) override;
+    Who who_;
 };
 
 // The node `enemies` with the three figures in their start places, unseen
