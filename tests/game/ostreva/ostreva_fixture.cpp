@@ -2,26 +2,17 @@
 
 #include "engine/core/resource_table.h"
 #include "game/attacks/straight_bullet.h"
-#include "game/battle/battle_scene.h"
 #include "game/menu/menu_modes.h"
 #include "game/variants/ostreva/battle_ostreva.h"
 
 namespace qm::test {
 
 game::in_battle* OstrevaRun::open(int code, const std::function<void(game::GlobalScript&)>& before) {
-    g->difficulty = code;
-    if (const game::MenuMode* m = game::mode_by_code(code)) {
-        g->player.hp = g->player.max_hp = m->hp;
-        g->krhp = m->hp;
-    }
-    if (before) before(*g);
-    Node* n = d.open_scene([] {
-        auto scene = game::make_battle_scene(game::ostreva_config());
-        if (auto* p = scene->get<game::player>("battle/BackBufferCopy/Player")) p->hits = &no_hits();
-        return std::unique_ptr<Node>(std::move(scene));
+    const game::MenuMode* m = game::mode_by_code(code);
+    choose_mode(code, m ? std::optional<int>(m->hp) : std::nullopt, before);
+    return open_battle(game::ostreva_config(), [](game::in_battle& scene) {
+        if (auto* p = scene.get<game::player>("battle/BackBufferCopy/Player")) p->hits = &no_hits();
     });
-    root = dynamic_cast<game::in_battle*>(n);
-    return root;
 }
 
 void OstrevaRun::let_hits_in() { soul()->hits = game::ostreva_config().hits; }

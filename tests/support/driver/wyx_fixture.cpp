@@ -3,7 +3,6 @@
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "game/attacks/attack_common.h"
-#include "game/battle/battle_scene.h"
 #include "game/battle/wave_node.h"
 #include "game/variants/wyx_hardmode/wyx_hardmode.h"
 #include "tests/support/driver/silent_song.h"
@@ -14,21 +13,13 @@ WyxBattle::WyxBattle() { game::attack_gameplay_random().seed_with(0x77); }
 
 game::in_battle_wyx_hardmode* WyxBattle::open(int code, const std::function<void(game::GlobalScript&)>& before,
                                               WyxOptions o) {
-    g->difficulty = code;
-    // As the main menu leaves it.
-    g->player.hp = g->player.max_hp = 99;
-    g->krhp = 99;
-    if (before) before(*g);
-    Node* n = d.open_scene([o] {
-        auto scene = game::make_battle_scene(game::wyx_config());
-        auto* table = scene->get<ResourceTable>("res_preloader");
+    choose_mode(code, 99, before);
+    return open_battle(game::wyx_config(), [o](game::in_battle& scene) {
+        auto* table = scene.get<ResourceTable>("res_preloader");
         table->set<AudioStream>("mus_1", std::make_shared<SilentStream>(o.song_seconds));
         table->set<AudioStream>("mus_2", std::make_shared<SilentStream>(o.song_seconds + 1));
         if (!o.timeline) table->set_scene("wyx_normal", [] { return std::make_unique<game::WaveNode>("wyx_normal"); });
-        return std::unique_ptr<Node>(std::move(scene));
     });
-    root = dynamic_cast<game::in_battle_wyx_hardmode*>(n);
-    return root;
 }
 
 void WyxBattle::run_to(double seconds) {
@@ -36,9 +27,7 @@ void WyxBattle::run_to(double seconds) {
 }
 
 void WyxBattle::karma_death() {
-    g->player.hp = 1;
-    g->krhp = 1;
-    g->krkill = true;
+    karma_kill();
     step();
 }
 
@@ -57,12 +46,5 @@ game::player_wyx_hardmode* WyxBattle::soul() const { return at<game::player_wyx_
 game::battle_wyx_hardmode* WyxBattle::battle_node() const { return at<game::battle_wyx_hardmode>("battle"); }
 game::UI_wyx_hardmode* WyxBattle::hud() const { return at<game::UI_wyx_hardmode>("battle/UI"); }
 game::wyx_normal* WyxBattle::wave() const { return at<game::wyx_normal>("battle/wyx_normal"); }
-game::Box* WyxBattle::box() const { return at<game::Box>("battle/BackBufferCopy/Box"); }
-Node2D* WyxBattle::AL() const { return at("battle/BackBufferCopy/AttacksLayer"); }
-Node2D* WyxBattle::nib() const { return at("battle/BackBufferCopy/not_in_box"); }
-
-Node2D* WyxBattle::add_attack(const std::vector<const char*>& groups, Vec2 where, double size) {
-    return add_hit_square(*AL(), groups, where, size);
-}
 
 }  // namespace qm::test

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_player.h"
 #include "engine/core/node2d.h"
-#include "game/battle/box.h"
 #include "game/shell/global_script.h"
 #include "game/variants/wyx_hardmode/UI_wyx_hardmode.h"
 #include "game/variants/wyx_hardmode/battle_wyx_hardmode.h"
@@ -15,7 +13,7 @@
 #include "game/variants/wyx_hardmode/in_battle_wyx_hardmode.h"
 #include "game/variants/wyx_hardmode/player_wyx_hardmode.h"
 #include "game/variants/wyx_hardmode/wyx_normal.h"
-#include "tests/support/driver/battle_harness.h"
+#include "tests/support/driver/battle_run.h"
 
 namespace qm::test {
 
@@ -27,15 +25,12 @@ struct WyxOptions {
     double song_seconds = 178;
 };
 
-class WyxBattle : public ::testing::Test, public BattleHarness {
+class WyxBattle : public ::testing::Test, public BattleRun<game::in_battle_wyx_hardmode> {
 protected:
     WyxBattle();
 
     game::in_battle_wyx_hardmode* open(int code, const std::function<void(game::GlobalScript&)>& before = {},
                                        WyxOptions o = {});
-    void step(int frames = 1) { d.step(frames); }
-    void seek(double seconds) { bgm()->seek(seconds); }
-    double song() const { return bgm()->get_playback_position(); }
     // Steps until the song has passed `seconds`.
     void run_to(double seconds);
     // The soul's karma death: both values at 1 and a lethal hit.
@@ -47,15 +42,6 @@ protected:
     game::battle_wyx_hardmode* battle_node() const;
     game::UI_wyx_hardmode* hud() const;
     game::wyx_normal* wave() const;
-    AudioPlayer* bgm() const { return root->bgm(); }
-    game::Box* box() const;
-    Node2D* AL() const;
-    Node2D* nib() const;
-    template <class T = Node2D>
-    T* at(const std::string& path) const { return root->get<T>(path); }
-
-    // An attack scene root in the given groups: a square hit area of `size` at `where`, in AL.
-    Node2D* add_attack(const std::vector<const char*>& groups, Vec2 where, double size = 16);
     // A WYX wave beside a battle opened without its timeline: its own update
     // is off, so its routines are called by hand.
     game::wyx_normal* hand_wave();
@@ -67,8 +53,6 @@ protected:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !t->is_queued_for_deletion()) out.push_back(t);
         return out;
     }
-
-    game::in_battle_wyx_hardmode* root = nullptr;
 };
 
 }  // namespace qm::test
