@@ -5,6 +5,7 @@
 
 #include "game/battle/box.h"
 #include "tests/game/wyx_late/late_fixture.h"
+#include "tests/support/driver/whole_song_soak.h"
 
 using namespace qm;
 using namespace qm::game;
@@ -43,15 +44,8 @@ struct SongRun : qm::test::WyxLate {
             const Node2D* n = at("battle/enemies/" + std::string(f));
             o << " " << f << " " << n->position.x << "," << n->position.y;
         }
-        EXPECT_EQ(beaten, 1);
-        EXPECT_EQ(scene_requests, std::vector<int>{0});
         EXPECT_EQ(state, 88);
         EXPECT_EQ(steps, 88u);
-        std::weak_ptr<void> battle = root->life();
-        root->queue_free();
-        step();
-        EXPECT_TRUE(battle.expired());
-        EXPECT_EQ(d.tree().root()->child_count(), 1u);  // the run state alone
         return o.str();
     }
 };
@@ -59,12 +53,8 @@ struct SongRun : qm::test::WyxLate {
 }  // namespace
 
 TEST_P(WyxSoak, TheWholeSongRunsTheSameTwiceAndLeavesNothingBehind) {
-    std::string traces[2];
-    for (std::string& t : traces) {
-        SongRun r;
-        t = r.play(GetParam());
-    }
-    EXPECT_EQ(traces[0], traces[1]);
+    const int code = GetParam();
+    qm::test::expect_whole_song_soak<SongRun>(0, [code](SongRun& r) { return r.play(code); });
 }
 
 INSTANTIATE_TEST_SUITE_P(WyxModes, WyxSoak, ::testing::Values(12, 13));
