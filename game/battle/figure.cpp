@@ -3,8 +3,16 @@
 #include <cmath>
 
 #include "engine/render/nodes/animated_sprite_2d.h"
+#include "engine/render/nodes/polygon_2d.h"
 
 namespace qm::game {
+
+void figure::set_legs_top(Vec2 left, Vec2 right) const {
+    auto* legs = get<Polygon2D>("legs");
+    if (!legs || legs->polygon.size() < 2) return;
+    legs->polygon[0] = left;
+    legs->polygon[1] = right;
+}
 
 void kelvoanim::ready() {
     if (auto* t = get<AnimatedSprite2D>("torso"))

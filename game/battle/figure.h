@@ -30,6 +30,9 @@ protected:
     void turn(const char* path, double degrees) const {
         if (Node2D* n = part(path)) n->rotation_degrees = degrees;
     }
+    // Moves the top edge (the first two points) of the polygon `legs`, so the
+    // legs stay joined to a swaying body while the feet stand still.
+    void set_legs_top(Vec2 left, Vec2 right) const;
 };
 
 // The short skeleton.

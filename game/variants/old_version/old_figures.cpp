@@ -58,13 +58,6 @@ std::unique_ptr<old_figure> puppet(old_figure::Who who) {
 
 old_figure::old_figure(Who who) : figure(puppet_of(who).name), who_(who) { anim = 0; }
 
-void old_figure::set_legs_top(Vec2 left, Vec2 right) const {
-    auto* legs = get<Polygon2D>("legs");
-    if (!legs || legs->polygon.size() < 2) return;
-    legs->polygon[0] = left;
-    legs->polygon[1] = right;
-}
-
 void old_figure::pose(double t, double) {
     if (anim == 0) {
         const Puppet& p = puppet_of(who_);

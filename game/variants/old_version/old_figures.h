@@ -18,7 +18,6 @@ protected:
     void pose(double t, double s) override;
 
 private:
-    void set_legs_top(Vec2 left, Vec2 right) const;
     Who who_;
 };
 

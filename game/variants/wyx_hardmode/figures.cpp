@@ -16,13 +16,6 @@ void wyx_figure::process(double dt) {
     timer += dt;
 }
 
-void wyx_figure::hips(Vec2 left, Vec2 right) const {
-    auto* legs = get<Polygon2D>("legs");
-    if (!legs || legs->polygon.size() < 2) return;
-    legs->polygon[0] = left;
-    legs->polygon[1] = right;
-}
-
 void wyx_figure::fade_in(const char* path, std::shared_ptr<Tween>& handle) {
     Node2D* n = part(path);
     if (!n) return;
@@ -36,7 +29,7 @@ void wyx_figure::fade_in(const char* path, std::shared_ptr<Tween>& handle) {
 
 void wyx_veyra::pose(double t, double) {
     const double c = std::cos(4.5 * t), s = std::sin(9 * t);
-    hips({0.5 * c, -s}, {30 + 0.5 * c, -s});
+    set_legs_top({0.5 * c, -s}, {30 + 0.5 * c, -s});
     place("torso", {6 + c, -55 - 2 * s});
     place("head", {4 + c, -120 - 2 * s});
     turn("torso/hand", -2.5 * c);
@@ -44,7 +37,7 @@ void wyx_veyra::pose(double t, double) {
 
 void wyx_tolv::pose(double t, double) {
     const double c = std::cos(4.5 * t), s = std::sin(9 * t);
-    hips({c, -1.5 * s}, {46 + c, -1.5 * s});
+    set_legs_top({c, -1.5 * s}, {46 + c, -1.5 * s});
     place("torso", {-8 + 2 * c, -78 - 3 * s});
     place("head", {-3 + 2 * c, -138 - 3 * s});
     if (anim == 2) turn("torso/bone", 444 * std::sin(std::numbers::pi * t));
@@ -52,7 +45,7 @@ void wyx_tolv::pose(double t, double) {
 
 void wyx_kelvo::pose(double t, double) {
     const double c = std::cos(4.5 * t), s = std::sin(9 * t);
-    hips({1.5 * c, -s}, {45 + 1.5 * c, -s});
+    set_legs_top({1.5 * c, -s}, {45 + 1.5 * c, -s});
     place("torso", {1 + 3 * c, -44 - 2.5 * s});
     place("head", {1 + 3 * c, -85 - 2 * s});
     if (anim != 1) return;

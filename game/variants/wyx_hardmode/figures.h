@@ -25,8 +25,6 @@ public:
 protected:
     void process(double dt) override;
     virtual bool bobs() const = 0;
-    // Sets the first two points of the `legs` polygon (its hips).
-    void hips(Vec2 left, Vec2 right) const;
     // Shows a held part and fades it in over 2.0 s, stopping its earlier fade.
     void fade_in(const char* path, std::shared_ptr<Tween>& handle);
 };
