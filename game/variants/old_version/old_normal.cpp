@@ -21,6 +21,7 @@
 #include "game/waves/wave_handle.h"
 #include "game/attacks/attack_common.h"
 #include "game/shell/global_script.h"
+#include "game/variants/spawner_at_period.h"
 
 namespace qm::game {
 
@@ -44,18 +45,6 @@ double degrees_of(Vec2 v) { return std::atan2(v.y, v.x) * 180.0 / M_PI; }
 Vec2 along(double degrees, double length) {
     double r = degrees * M_PI / 180.0;
     return {std::cos(r) * length, std::sin(r) * length};
-}
-
-// A spawner that fires when its clock has reached its period (the other kind,
-// past its period, is the runtime's own).
-template <class F>
-void spawner_from(OldTimeline& t, std::string row, Window w, Clock c, double period, F f) {
-    t.rule(std::move(row), [w, c, period, f](old_normal& wave) {
-        double& clock = wave.clock(c);
-        if (!w.holds(wave.mus) || !at_least(clock, period)) return;
-        clock = 0;
-        f(wave);
-    });
 }
 
 std::shared_ptr<Tween> expo(std::shared_ptr<Tween> t) {
@@ -193,20 +182,20 @@ void intro_steps(OldTimeline& t) {
 }
 
 void early_spawners(OldTimeline& t) {
-    spawner_from(t, "20.1-25.2 s: skulls straight down", win("[20.1, 25.2)"), Clock::spawntimer, 0.15,
+    spawner_at_period(t, "20.1-25.2 s: skulls straight down", win("[20.1, 25.2)"), Clock::spawntimer, 0.15,
                  [](old_normal& w) { w.skull("vuld_blaster", {0, -320}, -90, {0, -60}, 90, {1.8, 1.8}, 500, 0.25); });
-    spawner_from(t, "20.2-25.7 s: orange and blue bullets fall", win("[20.2, 25.7)"), Clock::spawntimer2, 0.4,
+    spawner_at_period(t, "20.2-25.7 s: orange and blue bullets fall", win("[20.2, 25.7)"), Clock::spawntimer2, 0.4,
                  [](old_normal& w) {
                      w.bullet(w.AL, {-50, -20}, 90, {0, 155}, 1.25, orange_or_blue(w.rng));
                      if (Node2D* b = w.bullet(w.AL, {50, -20}, -90, {0, 155}, 1.25, orange_or_blue(w.rng)))
                          b->scale.x = -1;
                  });
-    spawner_from(t, "26-31.4 s: beams across the box at y 75", win("[26.0, 31.4]"), Clock::spawntimer, 0.15,
+    spawner_at_period(t, "26-31.4 s: beams across the box at y 75", win("[26.0, 31.4]"), Clock::spawntimer, 0.15,
                  [](old_normal& w) {
                      w.skull("vuld_blaster", {0, -320}, -90, {-200, 75}, 0, {1.8, 1.8}, 500, 0.25);
                      w.skull("vuld_blaster", {0, -320}, 90, {200, 75}, 180, {1.8, 1.8}, 500, 0.25);
                  });
-    spawner_from(t, "26.6-31.4 s: bullets across in four lanes", win("[26.6, 31.4]"), Clock::spawntimer2, 0.5,
+    spawner_at_period(t, "26.6-31.4 s: bullets across in four lanes", win("[26.6, 31.4]"), Clock::spawntimer2, 0.5,
                  [](old_normal& w) {
                      for (Vec2 at : {Vec2{90, 95}, Vec2{90, -10}}) w.bullet(w.AL, at, 180, {-135, 0}, 1.5);
                      for (Vec2 at : {Vec2{-90, 160}, Vec2{-90, 55}}) w.bullet(w.AL, at, 0, {135, 0}, 1.5);
@@ -407,7 +396,7 @@ void late_spawners(OldTimeline& t) {
                   w.bone(b + Vec2{-172, h / 2 - 4}, 180, 22, {135, 0});
                   w.bone(b + Vec2{-172, 4 - h / 2}, 0, 22, {135, 0});
               });
-    spawner_from(t, "60-70.4 s: skulls from both sides at the soul's height", win("[60.0, 70.4)"), Clock::spawntimer2,
+    spawner_at_period(t, "60-70.4 s: skulls from both sides at the soul's height", win("[60.0, 70.4)"), Clock::spawntimer2,
                  1.0, [](old_normal& w) {
                      double y = w.soul_pos().y;
                      for (auto [from, rot, to, c_rot] :
@@ -415,7 +404,7 @@ void late_spawners(OldTimeline& t) {
                          w.skull("vuld_blaster", {from, y}, rot, {to, y}, c_rot, {2, 2}, 500, 0.01,
                                  [](vuld_blaster& s) { s.gw_timer = 1.0; });
                  });
-    spawner_from(t, "72.9-93 s: bullets from the sides in all directions", win("[72.9, 93.0)"), Clock::spawntimer,
+    spawner_at_period(t, "72.9-93 s: bullets from the sides in all directions", win("[72.9, 93.0)"), Clock::spawntimer,
                  0.09, [](old_normal& w) {
                      for (bool left : {true, false}) {
                          double r = w.rng.randf_range(0, 360);

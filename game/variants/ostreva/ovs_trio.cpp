@@ -14,6 +14,7 @@
 #include "game/battle/player.h"
 #include "game/variants/ostreva/figures.h"
 #include "game/variants/ostreva/ovs_normal.h"
+#include "game/variants/spawner_at_period.h"
 #include "game/waves/wave_spawns.h"
 
 namespace qm::game {
@@ -227,16 +228,10 @@ void bombs(ovs_normal& w) {
 }  // namespace
 
 void add_trio_first_block(OvsTimeline& t) {
-    t.rule("32.2-37.5 s: a floor bone from each side", [](ovs_normal& w) {
-        if (!win("(32.2, 37.5)").holds(w.mus) || !at_least(w.spawntimer, 1.05 / 1.1)) return;
-        w.spawntimer = 0;
-        floor_bone_pair(w);
-    });
-    t.rule("32.2-38.0 s: a bullet falls and bounces", [](ovs_normal& w) {
-        if (!win("(32.2, 38.0)").holds(w.mus) || !at_least(w.spawntimer2, 1.5 / 1.1)) return;
-        w.spawntimer2 = 0;
-        falling_bullet(w);
-    });
+    spawner_at_period(t, "32.2-37.5 s: a floor bone from each side", win("(32.2, 37.5)"), Clock::spawntimer, 1.05 / 1.1,
+                      floor_bone_pair);
+    spawner_at_period(t, "32.2-38.0 s: a bullet falls and bounces", win("(32.2, 38.0)"), Clock::spawntimer2, 1.5 / 1.1,
+                      falling_bullet);
     t.step("38.9 s: tollvek stays alone", after(38.9), state_is(30), [](ovs_normal& w) {
         w.state = 31;
         auto e = w.expo();
