@@ -151,30 +151,10 @@ void V2(wyx_normal& w) {
     const double y = w.C().y;
     w.VB({400, y}, 0, {140, y}, 180, {2, 2}, 1.2, 0.1, 0.3, 444, 1500, 0.5, 2, 3.0, 0);
 }
-// The short plain blast of the cycle, set up by hand and drawn behind the rest.
+// The short plain blast of the cycle, drawn behind the rest.
 void V0(wyx_normal& w) {
     const double y = w.C().y;
-    w.spawn<vuld_blaster_wyx>("vuld_blaster", w.nib, [y](vuld_blaster_wyx& v) {
-        v.z_index = -2;
-        v.position = {400, y};
-        v.rotation_degrees = 0;
-        v.c_pos = {140, y};
-        v.c_rot = 180;
-        v.scale = {2, 2};
-        v.to_pos_timer = 0.3;
-        v.tp_type2 = Trans::Cubic;
-        v.a_speed1 = 1.8;
-        v.a_speed2 = 1.8;
-        v.sounds = false;
-        v.holdfire = 0.05;
-        v.gw_timer = 0.1;
-        v.bl_speed = 0.04;
-        v.diff = 1.2;
-        v.c_diff = 0.0;
-        v.speed = 444;
-        v.bl_type2 = Trans::Linear;
-        v.life_time = 3.0;
-    });
+    if (auto* v = w.VB({400, y}, 0, {140, y}, 180, {2, 2}, 1.2, 0.05, 0.3, 444, 1500, 0.1, 0, 3.0, 0)) v->z_index = -2;
 }
 
 void first_attacks(WyxTimeline& t) {
