@@ -65,11 +65,12 @@ void SceneTree::frame(double dt) {
 // The exact walk over the snapshot from entry `from` on: process modes
 // resolve top-down as it goes (a parent comes first; mode[] holds those
 // before `from`), and a change made on the way is honoured at once.
+// `exits` is the count of exits when the pass began: a node freed since then
+// is passed over, also when the walk takes over half-way through a pass.
 template <class Fn>
 void SceneTree::walk_from(const std::vector<Entry>& list, std::size_t from, std::vector<ProcessMode>& mode,
-                          bool Node::*enabled, Fn&& fn) {
+                          std::uint64_t exits, bool Node::*enabled, Fn&& fn) {
     const std::uint64_t epoch = ProcessModeField::changes();
-    const std::uint64_t exits = exits_;
     for (std::size_t i = from; i < list.size(); ++i) {
         const Entry& e = list[i];
         if (exits != exits_ && e.life.expired()) continue;
@@ -106,7 +107,7 @@ void SceneTree::for_each_runnable(bool Node::*enabled, bool Node::*idle, Runnabl
     if (in_pass_) {
         // A pass inside another (a node stepping the tree) walks on its own.
         std::vector<ProcessMode> local(list.size(), ProcessMode::Pausable);
-        walk_from(list, 0, local, enabled, fn);
+        walk_from(list, 0, local, exits_, enabled, fn);
         return;
     }
     in_pass_ = true;
@@ -148,7 +149,7 @@ void SceneTree::for_each_runnable(bool Node::*enabled, bool Node::*idle, Runnabl
     for (std::size_t k = 0, n = cache.nodes.size(); k < n; ++k) {
         if (modes != ProcessModeField::changes() || exits != exits_ || switches != Node::switches()) {
             cache.valid = false;
-            walk_from(list, cache.at[k - 1] + 1, cache.mode, enabled, fn);  // k > 0: nothing changed before the first
+            walk_from(list, cache.at[k - 1] + 1, cache.mode, exits, enabled, fn);  // k > 0: nothing changed before the first
             return;
         }
         fn(cache.nodes[k]);

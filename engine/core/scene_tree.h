@@ -128,7 +128,7 @@ private:
     void for_each_runnable(bool Node::*enabled, bool Node::*idle, Runnable& cache, Fn&& fn);
     template <class Fn>
     void walk_from(const std::vector<Entry>& list, std::size_t from, std::vector<ProcessMode>& mode,
-                   bool Node::*enabled, Fn&& fn);
+                   std::uint64_t exits, bool Node::*enabled, Fn&& fn);
     void run_physics(double step);
     void run_process(double dt);
     void run_timers(double dt);
