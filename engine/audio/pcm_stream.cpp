@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
@@ -11,13 +12,44 @@
 
 namespace qm {
 
+namespace {
+std::size_t page_size() {
+#if defined(__unix__) || defined(__APPLE__)
+    const long p = sysconf(_SC_PAGESIZE);
+    if (p > 0) return static_cast<std::size_t>(p);
+#endif
+    return 4096;
+}
+}  // namespace
+
+// Straight from the system, not the allocator: pages only become resident as
+// chunks are written, and handing a song's many megabytes back at its end
+// does not teach the allocator to keep that much freed memory of its own.
+std::int16_t* PcmStream::Pages::take(std::size_t bytes) {
+#if defined(__unix__) || defined(__APPLE__)
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<std::int16_t*>(p);
+#else
+    return static_cast<std::int16_t*>(::operator new(bytes, std::align_val_t(page_size())));
+#endif
+}
+
+void PcmStream::Pages::operator()(std::int16_t* p) const {
+#if defined(__unix__) || defined(__APPLE__)
+    munmap(p, bytes);
+#else
+    ::operator delete(p, std::align_val_t(page_size()));
+#endif
+}
+
 PcmStream::PcmStream(int sample_rate, std::int64_t frames, int chunk_frames)
     : rate_(sample_rate > 0 ? sample_rate : 48000),
       frames_(std::max<std::int64_t>(frames, 0)),
       chunk_(std::max(chunk_frames, 1)),
       chunks_(static_cast<int>((frames_ + chunk_ - 1) / chunk_)),
-      // Not zeroed: pages only become resident as chunks are written.
-      data_(std::make_unique_for_overwrite<std::int16_t[]>(static_cast<std::size_t>(frames_) * 2 + 2)),
+      data_(Pages::take((static_cast<std::size_t>(frames_) * 2 + 2) * sizeof(std::int16_t)),
+            Pages{(static_cast<std::size_t>(frames_) * 2 + 2) * sizeof(std::int16_t)}),
       ready_(std::make_unique<std::atomic<std::uint8_t>[]>(static_cast<std::size_t>(chunks_) + 1)) {
     for (int c = 0; c < chunks_; ++c) ready_[c].store(0, std::memory_order_relaxed);
 }
@@ -57,7 +89,7 @@ void PcmStream::discard_chunk(int c) {
     if (ready_[c].exchange(0, std::memory_order_acq_rel) != 0) ready_count_.fetch_sub(1, std::memory_order_acq_rel);
 #if defined(__unix__) || defined(__APPLE__)
     // The whole pages inside the chunk; the edge pages it shares stay.
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto page = static_cast<std::uintptr_t>(page_size());
     const auto begin = reinterpret_cast<std::uintptr_t>(chunk_samples(c));
     const auto end = begin + static_cast<std::uintptr_t>(chunk_length(c)) * 2 * sizeof(std::int16_t);
     const std::uintptr_t a = (begin + page - 1) & ~(page - 1), b = end & ~(page - 1);

@@ -38,7 +38,9 @@ public:
     std::int16_t* chunk_samples(int c) { return data_.get() + chunk_begin(c) * 2; }
     void mark_chunk_ready(int c);
     // The chunk is no longer ready and its memory goes back to the system
-    // (it reads as not made until written and marked again).
+    // (it reads as not made until written and marked again). The samples
+    // start on a page: a chunk of whole pages gives back all of itself,
+    // others keep the pages they share with their neighbours.
     void discard_chunk(int c);
     bool is_chunk_ready(int c) const { return ready_[c].load(std::memory_order_acquire) != 0; }
     bool fully_ready() const { return ready_count_.load(std::memory_order_acquire) == chunks_; }
@@ -51,7 +53,12 @@ private:
     std::int64_t frames_;
     int chunk_;
     int chunks_;
-    std::unique_ptr<std::int16_t[]> data_;
+    struct Pages {
+        std::size_t bytes;
+        static std::int16_t* take(std::size_t bytes);
+        void operator()(std::int16_t* p) const;
+    };
+    std::unique_ptr<std::int16_t[], Pages> data_;
     std::unique_ptr<std::atomic<std::uint8_t>[]> ready_;
     std::atomic<int> ready_count_{0};
     std::mutex wait_mu_;

@@ -9,6 +9,7 @@
 #include "engine/render/nodes/clip_rect_2d.h"
 #include "engine/render/nodes/sub_viewport.h"
 #include "engine/render/png_writer.h"
+#include "engine/render/text/glyph_atlas.h"
 #include "engine/scene/camera2d.h"
 #include "engine/scene/viewport.h"
 
@@ -68,6 +69,7 @@ void RenderServer::draw(SceneTree& tree) {
 
     screen_->resize_target(pixels(content.x), pixels(content.y));
     render_viewport(tree, tree.root(), *screen_, screen_->size(), clear_color);
+    GlyphAtlas::get().release_outgrown();  // every quad that used them is drawn
     stats_ = backend_->stats();
 }
 

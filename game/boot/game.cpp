@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/freed_memory.h"
 #include "engine/platform/platform.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/render/render_server.h"
@@ -43,6 +44,8 @@ Game::Game(GameOptions options) : options_(options), tree_(std::make_unique<Scen
     // Drawing comes last in the frame; headless (or given no backend) it is the null renderer.
     std::shared_ptr<Renderer> backend = options_.headless ? nullptr : options_.renderer;
     auto* render = own_server(std::make_unique<RenderServer>(backend ? backend : std::make_shared<NullRenderer>()));
+    // After the drawing: what the frame (and the driver) freed goes back now and then.
+    own_server(std::make_unique<FreedMemoryReturn>());
     tree_->set_service<WindowModes>(keep(std::make_unique<RendererWindowModes>(*render)));
     tree_->set_service<FrameRateLimit>(keep(std::make_unique<FrameRateLimit>()));
 }

@@ -9,8 +9,10 @@
 namespace qm::game {
 
 namespace {
-// Streamed songs: quarter-second chunks, six seconds ahead of the position.
-constexpr int kStreamChunkFrames = 12000;
+// Streamed songs: chunks of about a quarter second, six seconds ahead of the
+// position. 48 KiB of samples a chunk: whole pages, so a chunk given back
+// leaves none of its memory behind.
+constexpr int kStreamChunkFrames = 12288;
 constexpr int kStreamAheadChunks = 24;
 }  // namespace
 

@@ -26,6 +26,7 @@ std::int64_t note_span(const Sequence& seq, const NoteEvent& n) {
 
 void Sequence::finish() {
     std::stable_sort(notes.begin(), notes.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.start < b.start; });
+    notes.shrink_to_fit();  // a song keeps its notes for as long as it plays: no room to grow
     longest_ = 0;
     for (const auto& n : notes) longest_ = std::max(longest_, note_span(*this, n));
 }
@@ -43,10 +44,18 @@ void render_notes(const Sequence& seq, std::int64_t from, int frames, float* acc
 }
 
 void render_pcm(const Sequence& seq, std::int64_t from, int frames, std::int16_t* out) {
-    std::vector<float> acc(static_cast<std::size_t>(frames) * 2, 0.0f);
-    render_notes(seq, from, frames, acc.data());
-    for (std::size_t i = 0; i < acc.size(); ++i)
-        out[i] = static_cast<std::int16_t>(std::lround(limit(acc[i] * seq.gain) * 32767.0f));
+    // A block at a time on the stack: the render workers then hold no sample
+    // buffers of their own between chunks (rendering is a pure function of
+    // the frame, so the blocks add up to the same samples).
+    constexpr int kBlock = 2048;
+    float acc[kBlock * 2];
+    for (int done = 0; done < frames; done += kBlock) {
+        const int n = std::min(kBlock, frames - done);
+        std::fill_n(acc, n * 2, 0.0f);
+        render_notes(seq, from + done, n, acc);
+        std::int16_t* o = out + static_cast<std::ptrdiff_t>(done) * 2;
+        for (int i = 0; i < n * 2; ++i) o[i] = static_cast<std::int16_t>(std::lround(limit(acc[i] * seq.gain) * 32767.0f));
+    }
 }
 
 std::vector<std::int16_t> render_all(const Sequence& seq) {

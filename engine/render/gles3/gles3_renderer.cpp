@@ -234,14 +234,15 @@ struct Gles3Renderer::Impl {
         set_wrap(false);
         // Every target has its stencil, even one that never clips: without
         // one the software driver takes a path that samples pixel art a
-        // texel off where texels meet pixel centres.
+        // texel off where texels meet pixel centres. Stencil alone, no depth
+        // (never used): a byte a pixel where depth and stencil took four.
         glGenRenderbuffers(1, &g.stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, g.stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, g.w, g.h);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, g.w, g.h);
         glGenFramebuffers(1, &g.fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g.stencil);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, g.stencil);
         g.stencil_dirty = true;
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             std::fprintf(stderr, "quellmark: a %dx%d render target is incomplete\n", g.w, g.h);
@@ -257,10 +258,8 @@ struct Gles3Renderer::Impl {
         if (!g.stencil_dirty) return;
         glDisable(GL_STENCIL_TEST);
         glClearStencil(0);
-        glClearDepthf(1.0f);
         glStencilMask(0xff);
-        // Depth and stencil share one buffer: clearing both is the software driver's fast path.
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_STENCIL_BUFFER_BIT);
         g.stencil_dirty = false;
     }
 

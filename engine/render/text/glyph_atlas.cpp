@@ -1,5 +1,7 @@
 #include "engine/render/text/glyph_atlas.h"
 
+#include <algorithm>
+
 namespace qm {
 
 GlyphAtlas& GlyphAtlas::get() {
@@ -20,10 +22,13 @@ bool GlyphAtlas::insert(const std::vector<std::uint8_t>& alpha, int w, int h, in
         return p.shelf_y + h + 2 * pad <= kPageSize;
     };
     if (pages_.empty() || !fits(pages_.back())) {
-        Image img(kPageSize, kPageSize, Color{1, 1, 1, 0});
+        Image img(kPageSize, kFirstRows, Color{1, 1, 1, 0});
         pages_.push_back({Texture::from_image(std::move(img), TextureFilter::Linear)});
     }
     Page& p = pages_.back();
+    int rows = p.texture->height();
+    while (rows < p.shelf_y + h + 2 * pad) rows *= 2;
+    if (rows > p.texture->height()) grow(p, rows);
     int x0 = p.x + pad, y0 = p.shelf_y + pad;
     Image& img = p.texture->edit_image();
     for (int y = 0; y < h; ++y)
@@ -34,6 +39,19 @@ bool GlyphAtlas::insert(const std::vector<std::uint8_t>& alpha, int w, int h, in
     page = static_cast<int>(pages_.size()) - 1;
     where = Rect2(x0, y0, w, h);
     return true;
+}
+
+void GlyphAtlas::grow(Page& p, int rows) {
+    const Image& old = p.texture->image();
+    Image img(kPageSize, rows, Color{1, 1, 1, 0});
+    std::copy(old.rgba.begin(), old.rgba.end(), img.rgba.begin());
+    outgrown_.push_back(std::move(p.texture));
+    p.texture = Texture::from_image(std::move(img), TextureFilter::Linear);
+}
+
+void GlyphAtlas::release_outgrown() {
+    std::lock_guard lock(mu_);
+    outgrown_.clear();
 }
 
 const Texture* GlyphAtlas::page(int i) const {
