@@ -15,6 +15,7 @@
 #include "game/shell/border_ring.h"
 #include "game/shell/global_script.h"
 #include "game/shell/main_scene.h"
+#include "game/shell/ring_rect.h"
 #include "game/shell/scr_for_rainbow.h"
 #include "game/shell/services.h"
 #include "game/shell/touch_button.h"
@@ -44,7 +45,7 @@ cl_for_border::cl_for_border() : Node("g_border") {
     Border->modulate = Color::black();
     Border->visible = false;
     auto* copy = back->make_child<BackBufferCopy>("effect_copy");
-    effect = copy->make_child<ColorRect>("effect");
+    effect = copy->make_child<ring_rect>("effect");
     effect->material = std::make_shared<ShaderMaterial>();
     effect->visible = false;
     blend = back->make_child<TextureRect>("blend", shell_texture("pixel"));
@@ -118,6 +119,8 @@ void cl_for_border::layout() {
     // skip drawing the copy and its effect (a full-screen pass each frame).
     back_->visible = content.x > MainScene::kPictureSize.x || content.y > MainScene::kPictureSize.y;
     centerer_->position = content * 0.5;
+    // The game picture covers the middle of the effect: only the ring around it is shaded.
+    effect->hole = {MainScene::picture_origin(*tree()), MainScene::kPictureSize};
     blend->size = content;
     Vec2 size = content * kCopyZoom;
     Border->position = (content - size) * 0.5;

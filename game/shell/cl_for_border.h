@@ -7,6 +7,7 @@
 #include "engine/core/tween.h"
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
+#include "game/shell/ring_rect.h"
 
 namespace qm {
 class CanvasLayer;
@@ -42,7 +43,7 @@ public:
 
     // Parts of the layer (node names as in the scene).
     TextureRect* Border = nullptr;       // the screen copy; MainScene sets its picture
-    ColorRect* effect = nullptr;         // lies over the copy and carries the effect shader
+    ring_rect* effect = nullptr;         // lies over the copy and carries the effect shader
     TextureRect* blend = nullptr;
     ResourceTable* rp = nullptr;         // the effect shaders by name
     border_ring* borders_spr = nullptr;  // the picture frames, frame f for mode f + 4
