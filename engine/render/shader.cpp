@@ -145,6 +145,37 @@ std::string strip_uniform_defaults(const std::string& code, std::vector<UniformD
     return res;
 }
 
+namespace {
+
+// Each SCREEN_TEXTURE in `body` is the first argument of a
+// textureLod(SCREEN_TEXTURE, ..., 0.0) call (and there is at least one).
+bool screen_reads_at_base_level(const std::string& body) {
+    static const std::string kName = "SCREEN_TEXTURE", kCall = "textureLod(";
+    int uses = 0, base = 0;
+    for (std::size_t at = body.find(kName); at != std::string::npos; at = body.find(kName, at + kName.size())) {
+        ++uses;
+        std::size_t call = at;
+        while (call > 0 && std::isspace(static_cast<unsigned char>(body[call - 1]))) --call;
+        if (call < kCall.size() || body.compare(call - kCall.size(), kCall.size(), kCall) != 0) continue;
+        // The last argument, up to the call's closing bracket.
+        int depth = 0;
+        std::size_t last = at, end = at;
+        for (; end < body.size(); ++end) {
+            const char c = body[end];
+            if (c == '(') ++depth;
+            else if (c == ')' && depth-- == 0) break;
+            else if (c == ',' && depth == 0) last = end + 1;
+        }
+        if (end == body.size()) continue;
+        std::string lod = body.substr(last, end - last);
+        std::erase_if(lod, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+        if (lod == "0.0" || lod == "0." || lod == "0") ++base;
+    }
+    return uses > 0 && base == uses;
+}
+
+}  // namespace
+
 Shader::Shader(std::string code, std::string name) : name_(std::move(name)), id_(g_next_shader++) {
     set_code(std::move(code));
 }
@@ -154,6 +185,7 @@ void Shader::set_code(std::string code) {
     uniforms_.clear();
     body_ = strip_uniform_defaults(code_, uniforms_);
     reads_screen_ = body_.find("SCREEN_TEXTURE") != std::string::npos;
+    reads_screen_base_only_ = screen_reads_at_base_level(body_);
     ++version_;
 }
 

@@ -52,6 +52,9 @@ public:
     const UniformDecl* uniform(std::string_view name) const;
     // Whether the code samples SCREEN_TEXTURE (the screen copy).
     bool reads_screen() const { return reads_screen_; }
+    // Whether every read of it is textureLod(SCREEN_TEXTURE, uv, 0.0): the
+    // copy's own pixels only, so no smaller levels need making for it.
+    bool reads_screen_base_only() const { return reads_screen_base_only_; }
 
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
@@ -62,6 +65,7 @@ private:
     std::uint64_t id_;
     std::uint64_t version_ = 0;
     bool reads_screen_ = false;
+    bool reads_screen_base_only_ = false;
 };
 
 // A shader with its parameter values; the shader can be swapped at run time

@@ -33,6 +33,7 @@ struct GlTarget {
     int copy_w = 0, copy_h = 0;
     bool mips_dirty = false;
     bool copy_mips_dirty = false;
+    int copy_min = 0;  // the copy's minifying filter as last set
     int repeat = -1;
     // Every pixel's alpha is 1: cleared opaque, and no blend mode of ours
     // lowers the alpha of an opaque pixel.
@@ -459,9 +460,17 @@ struct Gles3Renderer::Impl {
         if (p.screen_texture >= 0) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, current->copy ? current->copy : white);
-            if (current->copy && current->copy_mips_dirty) {
-                glGenerateMipmap(GL_TEXTURE_2D);
-                current->copy_mips_dirty = false;
+            if (current->copy) {
+                // A shader that reads only the copy's own pixels samples it
+                // without its smaller levels, and none are made for it.
+                const bool base = shader && shader->reads_screen_base_only();
+                if (!base && current->copy_mips_dirty) {
+                    glGenerateMipmap(GL_TEXTURE_2D);
+                    current->copy_mips_dirty = false;
+                }
+                const GLint min = base ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
+                if (current->copy_min != min) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+                current->copy_min = min;
             }
             glUniform1i(p.screen_texture, 1);
             glActiveTexture(GL_TEXTURE0);
@@ -646,6 +655,7 @@ void Gles3Renderer::copy_screen(Rect2 rect) {
         glBindTexture(GL_TEXTURE_2D, g.copy);
         image_2d(m.bgra, g.w, g.h, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        g.copy_min = GL_LINEAR_MIPMAP_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         set_wrap(false);
         glGenFramebuffers(1, &g.copy_fbo);

@@ -165,7 +165,9 @@ void fragment() {
     vec2 dir = SCREEN_UV - centre;
     int n = clamp(sampling_count, 1, 64);
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < n; ++i) sum += texture(SCREEN_TEXTURE, SCREEN_UV - dir * blur_power * float(i)).rgb;
+    // The steps close in on the centre, so no read takes in more than one of
+    // the copy's pixels to a screen pixel: its own level is all it reads.
+    for (int i = 0; i < n; ++i) sum += textureLod(SCREEN_TEXTURE, SCREEN_UV - dir * blur_power * float(i), 0.0).rgb;
     COLOR = vec4(sum / float(n), 1.0);
 }
 )";

@@ -44,6 +44,28 @@ TEST(ShaderCode, UniformDefaultsAreReadAndStripped) {
     EXPECT_DOUBLE_EQ(m.get_number("lod"), 2.0);
 }
 
+// A shader that reads the screen copy only at its own level needs none of its smaller ones made.
+TEST(ShaderCode, ReadingTheScreenCopyAtItsOwnLevelOnlyIsTold) {
+    struct Case {
+        const char* body;
+        bool reads, base_only;
+    };
+    for (const Case& c : {
+             Case{"void fragment() {}", false, false},
+             Case{"void fragment() { COLOR = textureLod(SCREEN_TEXTURE, SCREEN_UV, 0.0); }", true, true},
+             Case{"void fragment() { COLOR = textureLod( SCREEN_TEXTURE, vec2(f(SCREEN_UV.x, 1.0), 0.5) , 0. ); }", true, true},
+             Case{"void fragment() { COLOR = textureLod(SCREEN_TEXTURE, SCREEN_UV, 0.0) + textureLod(SCREEN_TEXTURE, UV, 0); }", true, true},
+             Case{"void fragment() { COLOR = texture(SCREEN_TEXTURE, SCREEN_UV); }", true, false},
+             Case{"uniform float lod = 2.0; void fragment() { COLOR = textureLod(SCREEN_TEXTURE, SCREEN_UV, lod); }", true, false},
+             Case{"void fragment() { COLOR = textureLod(SCREEN_TEXTURE, SCREEN_UV, 0.0) + texture(SCREEN_TEXTURE, UV); }", true, false},
+             Case{"void fragment() { COLOR = textureLod(SCREEN_TEXTURE, SCREEN_UV, 0.5); }", true, false},
+         }) {
+        Shader sh(c.body);
+        EXPECT_EQ(sh.reads_screen(), c.reads) << c.body;
+        EXPECT_EQ(sh.reads_screen_base_only(), c.base_only) << c.body;
+    }
+}
+
 using ShaderPixels = GlTest;
 
 std::unique_ptr<ColorRect> full_rect(std::shared_ptr<ShaderMaterial> m) {
@@ -110,6 +132,25 @@ TEST_F(ShaderPixels, ScreenReadingNodeGivesShadersThePictureBeneath) {
     img = s.frame();
     EXPECT_GT(img.pixel(47, 20).r, 0.05);
     EXPECT_LT(img.pixel(49, 20).r, 0.95);
+
+    // A read of the copy's own level first in the frame: the same pixels as a
+    // plain read, and the smaller levels are still there for the read after it.
+    auto own = [](const char* call) {
+        return std::make_shared<ShaderMaterial>(std::make_shared<Shader>(
+            std::string("void fragment() { COLOR = ") + call + "(SCREEN_TEXTURE, vec2(1.0 - SCREEN_UV.x, SCREEN_UV.y)" +
+            (call == std::string("textureLod") ? ", 0.0" : "") + "); }"));
+    };
+    auto* first = copy->add(std::make_unique<ColorRect>("first", Vec2{32, 24}));
+    first->position = {32, 24};
+    first->material = own("texture");
+    copy->move_child(first, 0);  // drawn before the lod read
+    img = s.frame();
+    const std::uint32_t plain = img.rgba8(52, 30);
+    first->material = own("textureLod");
+    ASSERT_TRUE(first->material->shader()->reads_screen_base_only());
+    img = s.frame();
+    EXPECT_EQ(img.rgba8(52, 30), plain);
+    EXPECT_GT(img.pixel(47, 20).r, 0.05) << "the lod 3 read still spreads the edge";
 }
 
 }  // namespace
