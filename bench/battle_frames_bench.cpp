@@ -58,9 +58,11 @@ void BM_MainBattleDrawn(benchmark::State& state) {
     state.counters["draw_calls_max"] = draw_calls;
     state.counters["peak_live_attacks"] = static_cast<double>(peak_attacks);
 }
-// Mode 1 with effect 10, the costliest (see BM_BorderEffectCost: about 34 ms a
-// frame on the menu where the plainest take 11).
-BENCHMARK(BM_MainBattleDrawn)->ArgNames({"border", "effect"})->Args({0, 0})->Args({1, 10})
+// Mode 1 with effect 10, the radial blur, once the costliest by far (34 ms a
+// frame on the menu where the plainest took 11); now that effects shade only
+// the ring around the picture, every effect is within about 2 ms of none (see
+// BM_BorderEffectCost), the water circles (6) and the kaleidoscope (5) a little above it.
+BENCHMARK(BM_MainBattleDrawn)->ArgNames({"border", "effect"})->Args({0, 0})->Args({1, 10})->Args({1, 6})
     ->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // What each background effect of the screen copy costs a frame: the menu

@@ -3,6 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +17,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/text/font.h"
@@ -49,10 +57,45 @@ std::shared_ptr<FontFace> system_face(const char* file, const char* what) {
     return FontFace::open(p);
 }
 
+// A font file's bytes, mapped read-only where the system can: its pages are
+// read in as the fonts need them (a fallback face rarely needs many) and are
+// shared with every other program reading the file. Else read whole.
+class FontBytes {
+public:
+    explicit FontBytes(const std::filesystem::path& file) {
+#if defined(__unix__) || defined(__APPLE__)
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) map_ = {static_cast<const char*>(p), static_cast<std::size_t>(st.st_size)};
+        }
+        if (fd >= 0) ::close(fd);
+        if (!map_.empty()) return;
+#endif
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        owned_ = ss.str();
+    }
+    ~FontBytes() {
+#if defined(__unix__) || defined(__APPLE__)
+        if (!map_.empty()) munmap(const_cast<char*>(map_.data()), map_.size());
+#endif
+    }
+    FontBytes(const FontBytes&) = delete;
+    FontBytes& operator=(const FontBytes&) = delete;
+    std::string_view view() const { return map_.empty() ? std::string_view(owned_) : map_; }
+
+private:
+    std::string_view map_;
+    std::string owned_;
+};
+
 // One font file, opened at any pixel size through SDL_ttf.
 class TtfFace final : public FontFace {
 public:
-    TtfFace(std::string name, std::string bytes) : FontFace(std::move(name)), bytes_(std::move(bytes)) {}
+    TtfFace(std::string name, std::unique_ptr<FontBytes> bytes) : FontFace(std::move(name)), bytes_(std::move(bytes)) {}
     ~TtfFace() override;
     bool opens() { return ttf(16, false, 0) != nullptr; }
     FontMetrics metrics(int size) override;
@@ -62,7 +105,7 @@ public:
 private:
     TTF_Font* ttf(int size, bool bold, int outline);
 
-    std::string bytes_;
+    std::unique_ptr<FontBytes> bytes_;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, double> advances_;
@@ -90,12 +133,10 @@ std::filesystem::path find_system_font(const std::string& file_name) {
 
 std::shared_ptr<FontFace> FontFace::open(const std::filesystem::path& file) {
     if (!ensure_ttf()) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string bytes = ss.str();
-    auto f = std::make_shared<TtfFace>(file.stem().string(), bytes);
-    if (!in || bytes.empty() || !f->opens()) {
+    auto bytes = std::make_unique<FontBytes>(file);
+    const bool empty = bytes->view().empty();
+    auto f = std::make_shared<TtfFace>(file.stem().string(), std::move(bytes));
+    if (empty || !f->opens()) {
         std::fprintf(stderr, "quellmark: could not open the font %s; its text is not drawn\n", file.string().c_str());
         return nullptr;
     }
@@ -129,7 +170,8 @@ TtfFace::~TtfFace() {
 TTF_Font* TtfFace::ttf(int size, bool bold, int outline) {
     int key = (clamp_size(size) << 12) | (int(bold) << 11) | (outline & 0x7ff);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    const std::string_view bytes = bytes_->view();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, clamp_size(size)) : nullptr;
     if (f) {
         if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
