@@ -12,6 +12,13 @@ void platform::return_freed_memory() {
 #endif
 }
 
+void platform::settle_allocator() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
 void FreedMemoryReturn::end_frame(SceneTree&) {
     if (++count_ < every_) return;
     count_ = 0;
