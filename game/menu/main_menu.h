@@ -105,7 +105,7 @@ public:
     void change_risunok_txt();
     void set_scroll(double value);
     void on_credits_link(const std::string& meta);
-    // Rows 6 and 7: the two links of the main list.
+    // The main list's two link entries, the game page and the channel.
     void open_link_row(int row);
 
     // Touch buttons: Left, Right and Z key events as if a keyboard sent them.

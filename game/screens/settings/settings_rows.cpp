@@ -35,7 +35,8 @@ constexpr int kSongs[] = {0, 1, 2, 3, 4, 5};
 
 void settings::row_key(Key k) {
     const int row = pos.y;
-    // Rows 0, 7, 8 and 16 know only confirm: the other keys do nothing there, not even a sound.
+    // Exit, the FPS counter, the top mobile buttons and Redact controls know only
+    // confirm: the other keys do nothing there, not even a sound.
     if (k != Key::Confirm && (row == 0 || row == 7 || row == 8 || row == 16)) return;
     if (row == 0) return leave();
     if (row == 1) return switch_language();
