@@ -13,6 +13,19 @@ namespace qm {
 // pixel (a multiply darkens even then): such drawing is left out.
 bool Canvas::unseen(Color c) const { return !material_ && blend_ != BlendMode::Multiply && !(c.a > 0); }
 
+// The sheet a texture is drawn from, where it shows the same picture: read
+// within the picture (no tiling, no shader, whose UVs are the texture's own)
+// and filtered as the sheet is.
+const Texture* Canvas::sheet_for(const Texture& t, bool repeat, Rect2 src) const {
+    const Texture* s = t.sheet();
+    if (!s || repeat || material_ || t.filter != s->filter || t.mipmaps || s->mipmaps) return nullptr;
+    const Vec2 a = src.position, e = src.end();
+    if (std::min(a.x, e.x) < 0 || std::min(a.y, e.y) < 0 || std::max(a.x, e.x) > t.width() ||
+        std::max(a.y, e.y) > t.height())
+        return nullptr;
+    return s;
+}
+
 void Canvas::use(const Texture* t, bool repeat) {
     batch_.set_state(DrawState{t, material_, blend_, t ? repeat : false});
 }
@@ -53,8 +66,13 @@ void Canvas::draw_texture_region(const Texture& t, Rect2 dst, Rect2 src, Color c
     if (t.width() <= 0 || t.height() <= 0) return;
     Color m = modulate_ * c;
     if (unseen(m)) return;
-    use(&t, repeat);
-    double iw = 1.0 / t.width(), ih = 1.0 / t.height();
+    const Texture* drawn = &t;
+    if (const Texture* s = sheet_for(t, repeat, src)) {
+        drawn = s;
+        src.position += t.sheet_origin();
+    }
+    use(drawn, repeat);
+    double iw = 1.0 / drawn->width(), ih = 1.0 / drawn->height();
     double u0 = src.position.x * iw, v0 = src.position.y * ih;
     double u1 = src.end().x * iw, v1 = src.end().y * ih;
     if (flip_h) std::swap(u0, u1);
@@ -73,11 +91,19 @@ void Canvas::draw_mesh(std::span<const Vec2> pts, std::span<const std::uint32_t>
                        std::span<const Vec2> uvs, const Texture* texture, bool repeat) {
     if (pts.empty() || idx.empty() || colors.empty()) return;
     if (std::all_of(colors.begin(), colors.end(), [&](Color c) { return unseen(modulate_ * c); })) return;
-    use(texture, repeat);
+    // From the sheet only where every UV lies within the picture.
+    const Texture* sheet = nullptr;
+    if (texture && texture->sheet() &&
+        std::all_of(uvs.begin(), uvs.end(), [](Vec2 uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; }))
+        sheet = sheet_for(*texture, repeat, {{0, 0}, texture->size()});
+    use(sheet ? sheet : texture, repeat);
     std::vector<Vertex> v(pts.size());
     for (std::size_t i = 0; i < pts.size(); ++i) {
         Color c = modulate_ * colors[colors.size() == pts.size() ? i : 0];
         Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{0, 0};
+        if (sheet)
+            uv = Vec2{(texture->sheet_origin().x + uv.x * texture->width()) / sheet->width(),
+                      (texture->sheet_origin().y + uv.y * texture->height()) / sheet->height()};
         v[i] = corner(pts[i], uv, c);
     }
     std::vector<std::uint32_t> safe;

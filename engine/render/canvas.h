@@ -67,6 +67,7 @@ public:
 
 private:
     void use(const Texture* t, bool repeat);
+    const Texture* sheet_for(const Texture& t, bool repeat, Rect2 src) const;
     bool unseen(Color c) const;
     Vertex corner(Vec2 p, Vec2 uv, Color c) const;
 

@@ -44,6 +44,7 @@ Texture::~Texture() {
 }
 
 void Texture::set_image(Image image) {
+    sheet_.reset();
     image_ = std::move(image);
     width_ = image_.width;
     height_ = image_.height;

@@ -37,7 +37,10 @@ public:
     void set_image(Image image);
     // Edit the pixels in place, then call mark_changed().
     Image& edit_image() { return image_; }
-    void mark_changed() { ++version_; }
+    void mark_changed() {
+        ++version_;
+        sheet_.reset();  // the sheet keeps the old pixels
+    }
     // Render targets only: a new size (the contents are lost).
     void resize_target(int width, int height);
 
@@ -45,8 +48,16 @@ public:
     // Sampled with mipmaps (render targets get them made when they are drawn into).
     bool mipmaps = false;
 
+    // A copy of the picture packed into a shared sheet (see TextureSheet), at
+    // `sheet_origin()` in the sheet's pixels; null when there is none.
+    const Texture* sheet() const { return sheet_.get(); }
+    Vec2 sheet_origin() const { return sheet_origin_; }
+
 private:
+    friend class TextureSheet;
     Texture() = default;
+    std::shared_ptr<Texture> sheet_;
+    Vec2 sheet_origin_;
     Image image_;
     int width_ = 0, height_ = 0;
     std::uint64_t id_ = 0;

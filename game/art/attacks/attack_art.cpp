@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/pixel_grid.h"
+#include "engine/render/texture_sheet.h"
 
 namespace qm::game::art {
 
@@ -29,8 +30,18 @@ void box(Image& img, double x0, double y0, double x1, double y1, Color c) {
     paint(img, [&](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, c);
 }
 
+// The attack pictures share one sheet: a wave of skulls and their beams, or
+// knives and their warnings, then goes to the GPU in one call instead of one
+// per sprite.
+TextureSheet& sheet() {
+    static auto* s = new TextureSheet();
+    return *s;
+}
+
+std::shared_ptr<Texture> on_sheet(Image img) { return sheet().add(std::move(img)); }
+
 std::shared_ptr<Texture> once(std::shared_ptr<Texture>& slot, const std::function<Image()>& make) {
-    if (!slot) slot = Texture::from_image(make());
+    if (!slot) slot = on_sheet(make());
     return slot;
 }
 
@@ -62,10 +73,10 @@ std::shared_ptr<SpriteFrames> skull_frames(const char* opening, const char* firi
     auto f = std::make_shared<SpriteFrames>();
     f->add_animation(opening, opening_fps, false);
     for (int i = 0; i < opening_frames; ++i)
-        f->add_frame(opening, Texture::from_image(skull(i * 10 / std::max(1, opening_frames - 1), false)));
+        f->add_frame(opening, on_sheet(skull(i * 10 / std::max(1, opening_frames - 1), false)));
     f->add_animation(firing, 20, firing_loops);
-    f->add_frame(firing, Texture::from_image(skull(12, true)));
-    f->add_frame(firing, Texture::from_image(skull(11, false)));
+    f->add_frame(firing, on_sheet(skull(12, true)));
+    f->add_frame(firing, on_sheet(skull(11, false)));
     return f;
 }
 
@@ -74,19 +85,19 @@ std::shared_ptr<SpriteFrames> skull_frames(const char* opening, const char* firi
 std::shared_ptr<Texture> bone() {
     static std::shared_ptr<Texture> t;
     if (!t)
-        t = texture_from_grid({".WWW..WWW.",
-                               "WWWWWWWWWW",
-                               "WWWWWWWWWW",
-                               ".WWWWWWWW.",
-                               "...WWWW...",
-                               "...WWWW...",
-                               "...WWWW...",
-                               "...WWWW...",
-                               ".WWWWWWWW.",
-                               "WWWWWWWWWW",
-                               "WWWWWWWWWW",
-                               ".WWW..WWW."},
-                              {{'W', kWhite}});
+        t = on_sheet(image_from_grid({".WWW..WWW.",
+                                       "WWWWWWWWWW",
+                                       "WWWWWWWWWW",
+                                       ".WWWWWWWW.",
+                                       "...WWWW...",
+                                       "...WWWW...",
+                                       "...WWWW...",
+                                       "...WWWW...",
+                                       ".WWWWWWWW.",
+                                       "WWWWWWWWWW",
+                                       "WWWWWWWWWW",
+                                       ".WWW..WWW."},
+                                     {{'W', kWhite}}));
     return t;
 }
 
@@ -177,10 +188,10 @@ std::shared_ptr<Texture> knife() {
             blade.push_back(row);
         }
         for (const auto& r : blade) rows.push_back(r);
-        t = texture_from_grid(rows, {{'G', Color{0.45, 0.3, 0.2, 1}},
-                                     {'Y', Color{0.85, 0.75, 0.3, 1}},
-                                     {'W', kWhite},
-                                     {'S', Color{0.7, 0.75, 0.8, 1}}});
+        t = on_sheet(image_from_grid(rows, {{'G', Color{0.45, 0.3, 0.2, 1}},
+                                            {'Y', Color{0.85, 0.75, 0.3, 1}},
+                                            {'W', kWhite},
+                                            {'S', Color{0.7, 0.75, 0.8, 1}}}));
     }
     return t;
 }
@@ -283,7 +294,7 @@ std::shared_ptr<SpriteFrames> crystal_frames() {
         paint(img, [&](double x, double y) { return std::abs(x - 20) + std::abs(y - 20) <= reach - 2; }, body);
         if (cracked)
             paint(img, [](double x, double y) { return std::abs((x - 20) - (y - 20) * 0.5) < 0.8; }, Color{0.1, 0.2, 0.4, 1});
-        return Texture::from_image(img);
+        return on_sheet(img);
     };
     f->add_animation("default", 10, false);
     for (int i = 1; i <= 5; ++i) f->add_frame("default", diamond(4.0 * i, false));
