@@ -18,7 +18,7 @@ bool Canvas::unseen(Color c) const { return !material_ && blend_ != BlendMode::M
 // and filtered as the sheet is.
 const Texture* Canvas::sheet_for(const Texture& t, bool repeat, Rect2 src) const {
     const Texture* s = t.sheet();
-    if (!s || repeat || material_ || t.filter != s->filter || t.mipmaps || s->mipmaps) return nullptr;
+    if (!s || repeat || material_ || t.filter != s->filter || t.mipmaps) return nullptr;
     const Vec2 a = src.position, e = src.end();
     if (std::min(a.x, e.x) < 0 || std::min(a.y, e.y) < 0 || std::max(a.x, e.x) > t.width() ||
         std::max(a.y, e.y) > t.height())

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/render/image.h"
+#include "engine/render/shelves.h"
 #include "engine/render/texture.h"
 
 namespace qm {
@@ -13,12 +14,14 @@ namespace qm {
 // and for reading its pixels; the canvas draws it from the sheet otherwise.
 // Each is framed by a copy of its edge pixels, so that a read a hair past its
 // edge finds what clamping to the edge would. The sheet grows downwards as
-// needed; a picture keeps its place. The one pixel that may come out another
+// needed; a picture keeps its place. Pictures are added outside drawing:
+// the quads a frame has already queued from a sheet that grows under them
+// would read the wrong rows. The one pixel that may come out another
 // way is one whose centre falls exactly on the line between two texels of a
 // stretched picture: either texel is right there, and rounding picks one.
 class TextureSheet {
 public:
-    explicit TextureSheet(int width = 512) : width_(width) {}
+    explicit TextureSheet(int width = 512) : width_(width), shelves_(width) {}
 
     // A texture of `image` (nearest filtering, no mipmaps) with its copy on the sheet;
     // a picture too wide for the sheet gets a texture alone.
@@ -27,10 +30,11 @@ public:
     const std::shared_ptr<Texture>& texture() const { return sheet_; }
 
     static constexpr int kBorder = 1;
+    static constexpr int kFirstRows = 64;
 
 private:
     int width_;
-    int x_ = 0, y_ = 0, row_height_ = 0;  // the next free place on the current row
+    Shelves shelves_;
     std::shared_ptr<Texture> sheet_;
 };
 

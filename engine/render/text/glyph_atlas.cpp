@@ -13,29 +13,21 @@ bool GlyphAtlas::insert(const std::vector<std::uint8_t>& alpha, int w, int h, in
     const int pad = 1;  // keeps linear filtering from bleeding between glyphs
     if (w <= 0 || h <= 0 || w + 2 * pad > kPageSize || h + 2 * pad > kPageSize) return false;
     std::lock_guard lock(mu_);
-    auto fits = [&](Page& p) {
-        if (p.x + w + 2 * pad > kPageSize) {  // next shelf
-            p.shelf_y += p.shelf_h;
-            p.shelf_h = 0;
-            p.x = 0;
-        }
-        return p.shelf_y + h + 2 * pad <= kPageSize;
-    };
-    if (pages_.empty() || !fits(pages_.back())) {
+    Shelves::Spot at{0, 0};
+    if (!pages_.empty()) at = pages_.back().shelves.place(w + 2 * pad, h + 2 * pad);
+    if (pages_.empty() || at.y + h + 2 * pad > kPageSize) {  // a full page starts the next
         Image img(kPageSize, kFirstRows, Color{1, 1, 1, 0});
         pages_.push_back({Texture::from_image(std::move(img), TextureFilter::Linear)});
+        at = pages_.back().shelves.place(w + 2 * pad, h + 2 * pad);
     }
     Page& p = pages_.back();
-    int rows = p.texture->height();
-    while (rows < p.shelf_y + h + 2 * pad) rows *= 2;
+    const int rows = Shelves::grown_rows(p.texture->height(), at.y + h + 2 * pad);
     if (rows > p.texture->height()) grow(p, rows);
-    int x0 = p.x + pad, y0 = p.shelf_y + pad;
+    const int x0 = at.x + pad, y0 = at.y + pad;
     Image& img = p.texture->edit_image();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) img.at(x0 + x, y0 + y)[3] = alpha[static_cast<std::size_t>(y) * w + x];
     p.texture->mark_changed();
-    p.x += w + 2 * pad;
-    p.shelf_h = std::max(p.shelf_h, h + 2 * pad);
     page = static_cast<int>(pages_.size()) - 1;
     where = Rect2(x0, y0, w, h);
     return true;

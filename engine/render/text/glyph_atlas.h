@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/rect2.h"
+#include "engine/render/shelves.h"
 #include "engine/render/texture.h"
 
 namespace qm {
@@ -33,7 +34,7 @@ public:
 private:
     struct Page {
         std::shared_ptr<Texture> texture;
-        int shelf_y = 0, shelf_h = 0, x = 0;
+        Shelves shelves{kPageSize};
     };
     void grow(Page& p, int rows);
     std::vector<Page> pages_;
